@@ -1,0 +1,54 @@
+#pragma once
+// The machine as a whole: options, front end, and the end of a run.
+//
+//   pcbedit [machine options] [--] [command tail]
+//
+// Machine options begin with "--" and are taken off before the DOS command
+// tail is built from the rest:
+//   --headless           no window, no sound
+//   --keys TEXT          keystrokes, written as in a macro body
+//   --keys-file FILE     the same from a file
+//   --screenshot FILE    PNG of the screen when the run ends
+//   --events FILE        one line per tone, video-mode change and the exit
+//   --no-mouse           no mouse driver
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace machine {
+
+struct Options {
+  bool headless = false;
+  bool mouse = true;
+  std::string keys;         // key script text
+  std::string screenshot;   // PNG written at the end of the run
+  std::string events;       // events log
+  std::vector<std::string> tail;  // the DOS command tail, word by word
+};
+
+// Splits argv into machine options and the command tail; false (with a
+// message on stderr) for an unknown option or a missing value.
+bool parse_options(int argc, char** argv, Options* options);
+
+// Builds the machine: conventional memory with the program prefix (command
+// tail), vectors, keyboard, mouse, speaker, EGA, and the front end. Safe to
+// call again (tests): the previous machine is torn down first.
+void start(const Options& options);
+
+// The program has nothing to do until input arrives. In the window this
+// waits briefly for an event (so an idle program uses almost no CPU);
+// headless, with the key script used up, it ends the run with status 0.
+void wait_for_input();
+
+// Writes the screen (graphics or text mode) as a PNG.
+bool write_screenshot(const std::string& path);
+
+// Appends one line to the events log (if one is kept).
+void log_event(const std::string& line);
+
+// Set by the window front end when the user closes the window; the program
+// asks and clears it. Never set headless.
+bool close_requested();
+void clear_close_request();
+
+}  // namespace machine

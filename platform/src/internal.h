@@ -1,0 +1,66 @@
+#pragma once
+// Shared between the parts of the machine; not seen outside platform/.
+#include <cstdint>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace machine {
+
+// A front end shows the screen and gathers host input. The window and the
+// headless front end are interchangeable.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Takes pending host events: keys into the keyboard buffer, mouse motion
+  // and buttons into the mouse driver, a close request.
+  virtual void pump() = 0;
+  // Shows the screen if it changed since the last present.
+  virtual void present() = 0;
+  // Waits up to `ms` milliseconds for a host event (no wait headless).
+  virtual void wait(int ms) = 0;
+  // Speaker gate: a square wave of 1,193,182 / divisor Hz while on.
+  virtual void speaker(bool on, uint16_t divisor) = 0;
+  virtual void delay_unit() = 0;
+  // Moves the host pointer to an EGA pixel (the program set the mouse position).
+  virtual void warp_pointer(int x, int y) = 0;
+};
+
+const Options& options();
+FrontEnd* front_end();
+
+// Called at every look at the input (keyboard check or read, mouse read,
+// console input): pumps the front end, feeds the next script item when the
+// keyboard buffer is empty, delivers timer ticks, presents the screen.
+void poll_input();
+// True when the key script is used up (always true without a script).
+bool script_done();
+// Headless, script used up, and the program waits for input: ends the run.
+void end_if_script_done();
+
+// Writes the end of the run (screenshot, exit event) and ends the process.
+[[noreturn]] void finish(int code);
+
+}  // namespace machine
+
+namespace bios::detail {
+void push_key(uint16_t code);  // into the 16-key type-ahead buffer (dropped when full)
+bool buffer_empty();
+void flush_buffer();
+uint8_t video_mode();
+}  // namespace bios::detail
+
+namespace mouse::detail {
+bool present();
+void host_move(int x, int y);          // pointer at EGA pixel x, y
+void host_button(int button, bool down);
+void reset_state(bool present);
+}  // namespace mouse::detail
+
+namespace dos::detail {
+void reset_memory(uint16_t psp_paragraphs_after);  // fresh arena, program prefix block
+void set_command_tail(const std::string& tail);
+void reset_vectors(bool mouse_present);
+void deliver_ticks();  // runs the 1C hex chain once per elapsed tick
+void close_all_files();
+}  // namespace dos::detail
