@@ -58,7 +58,14 @@ void reset_state(bool present);
 }  // namespace mouse::detail
 
 namespace dos::detail {
-void reset_memory(uint16_t psp_paragraphs_after);  // fresh arena, program prefix block
+// A fresh DOS: the arena with the program prefix block at 0800 hex owning
+// `psp_paragraphs` (0 = all the rest of memory, as DOS gives a program at
+// start), no far routines, no open files, drive C: rooted at the host's
+// current directory. Call it first, then set_command_tail and reset_vectors.
+void reset_memory(uint16_t psp_paragraphs = 0);
+uint8_t* arena();              // the 640 KB of conventional memory
+void forget_all_far_procs();
+void reset_console();          // no extended key half-read
 void set_command_tail(const std::string& tail);
 void reset_vectors(bool mouse_present);
 void deliver_ticks();  // runs the 1C hex chain once per elapsed tick
