@@ -1,0 +1,92 @@
+// The EGA as the CPU and the front ends see it: the four planes at A000 hex
+// with their latches, the register ports, the visible page and the palette.
+#include <cstring>
+
+#include "ega_state.h"
+#include "platform/ega.h"
+
+namespace ega {
+
+namespace detail {
+Card& card() {
+  static Card the_card;
+  return the_card;
+}
+}  // namespace detail
+
+using detail::card;
+
+uint8_t read(uint16_t offset) {
+  detail::Card& c = card();
+  for (int p = 0; p < 4; ++p) c.latches[p] = c.planes[p][offset];
+  return detail::graphics_read_path(c.graphics, c.latches);
+}
+
+void write(uint16_t offset, uint8_t value) {
+  detail::Card& c = card();
+  uint8_t out[4];
+  detail::graphics_write_path(c.graphics, value, c.latches, out);
+  const uint8_t mask = c.sequencer.map_mask.planes;
+  for (int p = 0; p < 4; ++p) {
+    if ((mask >> p) & 1) c.planes[p][offset] = out[p];
+  }
+  if (mask != 0) c.dirty = true;
+}
+
+void port_out(uint16_t port, uint8_t value) {
+  detail::Card& c = card();
+  if (port == 0x3C4 || port == 0x3C5) {
+    detail::sequencer_out(c.sequencer, port, value);
+  } else if (port == 0x3CE || port == 0x3CF) {
+    detail::graphics_out(c.graphics, port, value);
+  }
+  // The attribute controller, miscellaneous output and feature ports keep
+  // their mode-set values: the palette is the default one.
+}
+
+uint8_t port_in(uint16_t port) {
+  const detail::Card& c = card();
+  if (port == 0x3C4 || port == 0x3C5) return detail::sequencer_in(c.sequencer, port);
+  if (port == 0x3CE || port == 0x3CF) return detail::graphics_in(c.graphics, port);
+  return 0xFF;
+}
+
+void reset() {
+  detail::Card& c = card();
+  detail::sequencer_reset(c.sequencer);
+  detail::graphics_reset(c.graphics);
+  std::memset(c.planes, 0, sizeof c.planes);
+  std::memset(c.latches, 0, sizeof c.latches);
+  c.dirty = true;
+}
+
+const uint8_t* plane(int index) { return card().planes[index & 3]; }
+
+uint8_t pixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return 0;
+  const detail::Card& c = card();
+  const uint32_t offset = uint32_t(y) * kBytesPerRow + uint32_t(x >> 3);
+  const uint8_t bit = uint8_t(0x80 >> (x & 7));
+  uint8_t colour = 0;
+  for (int p = 0; p < 4; ++p) {
+    if (c.planes[p][offset] & bit) colour |= uint8_t(1 << p);
+  }
+  return colour;
+}
+
+uint32_t palette_rgb(uint8_t colour) {
+  static constexpr uint32_t kPalette[16] = {
+      0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+  };
+  return kPalette[colour & 0x0F];
+}
+
+bool take_dirty() {
+  detail::Card& c = card();
+  const bool was = c.dirty;
+  c.dirty = false;
+  return was;
+}
+
+}  // namespace ega

@@ -1,0 +1,91 @@
+#pragma once
+// The EGA's registers and memory as the three blocks of the card share them:
+// the sequencer (map mask), the graphics controller (the data path between
+// the CPU and the latches) and the display memory with its latches.
+#include <cstdint>
+
+#include "platform/ega.h"
+
+namespace ega::detail {
+
+// ---- sequencer (index 3C4, data 3C5) ---------------------------------------------
+struct MapMask {
+  uint8_t planes = 0x0F;  // bits 0-3: planes a CPU write reaches
+  static MapMask from_byte(uint8_t v) { return {uint8_t(v & 0x0F)}; }
+  uint8_t to_byte() const { return planes; }
+};
+
+struct Sequencer {
+  uint8_t index = 0;
+  uint8_t reset = 0x03;        // register 0
+  uint8_t clocking_mode = 0x01;  // register 1: 8-dot characters
+  MapMask map_mask;              // register 2
+  uint8_t character_map = 0x00;  // register 3
+  uint8_t memory_mode = 0x06;    // register 4: extended memory, sequential addressing
+};
+
+// ---- graphics controller (index 3CE, data 3CF) -----------------------------------
+enum class Function : uint8_t { kReplace = 0, kAnd = 1, kOr = 2, kXor = 3 };
+
+struct DataRotate {
+  uint8_t rotate_count = 0;                // bits 0-2: rotate CPU data right
+  Function function = Function::kReplace;  // bits 3-4: combination with the latches
+  static DataRotate from_byte(uint8_t v) {
+    return {uint8_t(v & 0x07), Function((v >> 3) & 0x03)};
+  }
+  uint8_t to_byte() const { return uint8_t(rotate_count | (uint8_t(function) << 3)); }
+};
+
+struct GraphicsMode {
+  uint8_t write_mode = 0;  // bits 0-1: 0, 1 or 2
+  uint8_t read_mode = 0;   // bit 3: 0 plane byte, 1 colour compare
+  bool odd_even = false;   // bit 4
+  bool shift_register = false;  // bit 5 (CGA-style shifting, display side only)
+  static GraphicsMode from_byte(uint8_t v) {
+    return {uint8_t(v & 0x03), uint8_t((v >> 3) & 0x01), (v & 0x10) != 0, (v & 0x20) != 0};
+  }
+  uint8_t to_byte() const {
+    return uint8_t(write_mode | (read_mode << 3) | (odd_even ? 0x10 : 0) |
+                   (shift_register ? 0x20 : 0));
+  }
+};
+
+struct GraphicsController {
+  uint8_t index = 0;
+  uint8_t set_reset = 0x00;         // register 0: bits 0-3, a colour
+  uint8_t enable_set_reset = 0x00;  // register 1: planes that take set/reset instead of data
+  uint8_t colour_compare = 0x00;    // register 2
+  DataRotate data_rotate;           // register 3
+  uint8_t read_map_select = 0x00;   // register 4: bits 0-1
+  GraphicsMode mode;                // register 5
+  uint8_t miscellaneous = 0x05;     // register 6: graphics, memory at A000 hex, 64 KB
+  uint8_t colour_dont_care = 0x0F;  // register 7: planes that take part in colour compare
+  uint8_t bit_mask = 0xFF;          // register 8: bits taken from the data path, rest from latches
+};
+
+// ---- the card --------------------------------------------------------------------
+struct Card {
+  Sequencer sequencer;
+  GraphicsController graphics;
+  uint8_t planes[4][kPlaneBytes];
+  uint8_t latches[4] = {0, 0, 0, 0};
+  bool dirty = false;
+};
+
+Card& card();
+
+void sequencer_reset(Sequencer& s);
+void sequencer_out(Sequencer& s, uint16_t port, uint8_t value);
+uint8_t sequencer_in(const Sequencer& s, uint16_t port);
+
+void graphics_reset(GraphicsController& g);
+void graphics_out(GraphicsController& g, uint16_t port, uint8_t value);
+uint8_t graphics_in(const GraphicsController& g, uint16_t port);
+// The data path of a CPU write: the byte each plane would receive, given
+// the CPU data and the latches. The map mask decides which planes take it.
+void graphics_write_path(const GraphicsController& g, uint8_t data, const uint8_t latches[4],
+                         uint8_t out[4]);
+// The byte a CPU read returns once the latches hold the addressed bytes.
+uint8_t graphics_read_path(const GraphicsController& g, const uint8_t latches[4]);
+
+}  // namespace ega::detail
