@@ -41,6 +41,9 @@ void end_if_script_done();
 // Writes the end of the run (screenshot, exit event) and ends the process.
 [[noreturn]] void finish(int code);
 
+// The window front end reports that the user closed the window.
+void request_close();
+
 }  // namespace machine
 
 namespace bios::detail {
@@ -48,7 +51,19 @@ void push_key(uint16_t code);  // into the 16-key type-ahead buffer (dropped whe
 bool buffer_empty();
 void flush_buffer();
 uint8_t video_mode();
+void reset_video();  // text mode, page 0, blank text screen; logs nothing
 }  // namespace bios::detail
+
+namespace speaker::detail {
+// Timer channel 2 and the gate of port 61 hex, reached through port::out8/in8.
+void reset();
+void timer_mode(uint8_t mode);      // port 43 hex
+void write_channel2(uint8_t value); // port 42 hex
+uint8_t read_channel2();
+void write_gate(uint8_t value);     // port 61 hex
+uint8_t read_gate();
+void count_delay_unit();            // a delay unit passed (counts while a tone sounds)
+}  // namespace speaker::detail
 
 namespace mouse::detail {
 bool present();

@@ -1,0 +1,21 @@
+#pragma once
+// A small PNG encoder: 8-bit indexed or 8-bit RGB images, compressed with
+// stored deflate blocks only (screens are small and this needs no library).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace png {
+
+// `indices` holds width x height palette indices, row by row; `palette`
+// holds 0xRRGGBB entries (at most 256).
+bool write_indexed(const std::string& path, int width, int height, const uint8_t* indices,
+                   const std::vector<uint32_t>& palette);
+// `rgb` holds width x height pixels of three bytes, row by row.
+bool write_rgb(const std::string& path, int width, int height, const uint8_t* rgb);
+
+// The checksums the format needs; exposed for tests.
+uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc = 0);
+uint32_t adler32(const uint8_t* data, size_t size);
+
+}  // namespace png
