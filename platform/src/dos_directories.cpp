@@ -147,7 +147,8 @@ uint16_t find_first(const char* pattern, uint16_t attributes, FindData* dta) {
   const std::string dir_part = cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
   const std::string name_part = cut == std::string::npos ? text : text.substr(cut + 1);
 
-  const host::Resolved dir = host::resolve(dir_part.c_str(), host::Lookup::kDirectory, kPathNotFound);
+  const host::Resolved dir =
+      host::resolve(dir_part.c_str(), host::Lookup::kDirectory, kPathNotFound);
   if (dir.error) return dir.error;
 
   std::string want_base, want_ext;

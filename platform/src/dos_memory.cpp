@@ -19,7 +19,7 @@
 namespace dos {
 namespace {
 
-constexpr uint16_t kPspSegment = 0x0800;         // below it: the system's memory
+constexpr uint16_t kPspSegment = 0x0800;  // below it: the system's memory
 constexpr uint16_t kFirstControlBlock = kPspSegment - 1;
 constexpr uint16_t kTopSegment = uint16_t(kConventionalBytes >> 4);  // A000 hex
 constexpr uint8_t kMiddleSignature = 'M';
@@ -37,7 +37,7 @@ alignas(16) std::array<uint8_t, kConventionalBytes> g_arena;
 struct Block {
   uint16_t control;  // segment of the control block; the block starts one paragraph later
   uint16_t owner;
-  uint16_t size;     // paragraphs
+  uint16_t size;  // paragraphs
   uint16_t segment() const { return uint16_t(control + 1); }
   bool is_free() const { return owner == kFreeOwner; }
 };

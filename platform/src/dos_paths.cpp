@@ -35,9 +35,7 @@ void ensure_root() {
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
-bool has_wildcard(const std::string& name) {
-  return name.find_first_of("*?") != std::string::npos;
-}
+bool has_wildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 // The host name of `name` inside `dir`: the exact name when it exists, else
 // the first entry (in name order) that equals it without regard to case.

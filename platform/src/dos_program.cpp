@@ -51,7 +51,7 @@ bool is_command_interpreter(const char* program) {
 std::vector<std::string> split_tail(const char* tail) {
   std::vector<std::string> words;
   std::string word;
-  for (const char* p = tail ? tail : ""; ; ++p) {
+  for (const char* p = tail ? tail : "";; ++p) {
     if (*p == '\0' || *p == ' ' || *p == '\t' || *p == '\r') {
       if (!word.empty()) words.push_back(word);
       word.clear();
@@ -73,7 +73,9 @@ uint16_t run_and_wait(const std::vector<std::string>& argv) {
   args.push_back(nullptr);
   const std::string dir = host::host_path(host::current_directory());
 
-  struct sigaction ignore {}, old_int {}, old_quit {};
+  struct sigaction ignore = {};
+  struct sigaction old_int = {};
+  struct sigaction old_quit = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &old_int);

@@ -74,9 +74,7 @@ uint32_t far_call(FarPtr entry, const uint16_t* words, int count) {
   return proc(words, count);
 }
 
-uint16_t current_code_segment() {
-  return code_segments().empty() ? 0 : code_segments().back();
-}
+uint16_t current_code_segment() { return code_segments().empty() ? 0 : code_segments().back(); }
 
 namespace detail {
 void forget_all_far_procs() { registry().clear(); }
