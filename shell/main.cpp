@@ -1,10 +1,10 @@
 // pcbedit: the board editor.
-#include "platform/dos.h"
 #include "platform/machine.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   machine::Options options;
   if (!machine::parse_options(argc, argv, &options)) return 2;
   machine::start(options);
-  dos::exit(0);
+  shell::main_entry();
 }

@@ -1,1 +1,97 @@
-// Start-up: written next.
+#include "shell/startup.h"
+
+#include "config/configuration_area.h"
+#include "platform/dos.h"
+#include "shell/program_data.h"
+
+namespace shell {
+namespace {
+
+constexpr uint16_t kOverlayInterfaceVersion = 0x1000;
+constexpr uint16_t kOverlayParagraphs = 2048;  // 32 KB
+
+}  // namespace
+
+// Prints the message of a start-up that cannot go on and ends the program.
+[[noreturn]] static void fail_startup(const char* dollar_message) {
+  dos::print_string("\r\n$");
+  dos::print_string(dollar_message);
+  dos::exit(kStartupFailureStatus);
+}
+
+uint8_t configure_flag(const uint8_t* tail) {
+  const uint8_t length = tail[0];
+  if (length == 0) return 0;
+  const uint8_t* text = tail + 1;
+  // The text is followed by a carriage return, so reading one or two bytes
+  // past a short tail meets that and not a slash.
+  uint8_t deciding;
+  if (text[0] == '/')
+    deciding = text[1];
+  else if (text[1] == '/')
+    deciding = text[2];
+  else
+    return 0;
+  return (deciding == 'C' || deciding == 'c') ? 0xFF : 0;
+}
+
+bool run_configuration_overlay(uint8_t flag) {
+  uint16_t segment = 0, largest = 0;
+  if (dos::allocate(kOverlayParagraphs, &segment, &largest) != dos::kOk) return false;
+  if (dos::load_overlay("BRDCONF.OVL", segment) != dos::kOk) {
+    dos::free_block(segment);
+    return false;
+  }
+  uint8_t* block = data_at(kOverlayParameterBlockOffset, 7);
+  dos::poke16(block, kOverlayInterfaceVersion);
+  block[2] = flag;
+  dos::poke16(block + 3, kConfigurationAreaOffset);
+  dos::poke16(block + 5, data_segment());
+  dos::far_call({0, segment}, {data_segment(), kOverlayParameterBlockOffset});
+  dos::forget_far_procs(segment);
+  dos::free_block(segment);
+  return true;
+}
+
+}  // namespace shell
+
+// ---------------------------------------------------------------------------
+
+#include "display/display_driver.h"
+#include "display/screen_services.h"
+#include "plot/plotter_driver.h"
+#include "shell/opening_screen.h"
+#include "shell/shell_state.h"
+
+namespace shell {
+
+void main_entry() {
+  ShellState& state = shell_state();
+  // The program holds all memory when it starts; give back what its image
+  // does not need so that the drivers and work areas can be allocated.
+  uint16_t largest = 0;
+  dos::resize(dos::psp_segment(), kProgramImageParagraphs, &largest);
+  config::set_configuration_area(data_at(kConfigurationAreaOffset, config::kConfigurationBytes));
+  dos::set_ctrl_break(false);
+
+  if (!run_configuration_overlay(configure_flag(dos::command_tail())))
+    fail_startup("Configuration Overlay Not Found $");
+
+  state.plotter_driver_present = plot::load_plotter_driver();
+  if (!display::load_display_driver()) dos::exit(kStartupFailureStatus);
+  screen::init_graphics();
+
+  // The request cannot be met beside the program and its buffers; what DOS
+  // reports as the largest free block is the free system memory.
+  uint16_t segment = 0;
+  if (dos::allocate(0x8000, &segment, &largest) == dos::kOk) {
+    dos::free_block(segment);
+    largest = 0x8000;
+  }
+  state.free_system_memory = largest;
+
+  show_opening_screen();
+  run_editor();
+}
+
+}  // namespace shell
