@@ -123,6 +123,10 @@ Resolved resolve(const char* dos_path, Lookup lookup, uint16_t bad_drive_error) 
     }
   }
 
+  if (tokens.empty() && lookup != Lookup::kDirectory) {
+    r.error = kFileNotFound;  // a file call without a file name
+    return r;
+  }
   r.exists = true;
   r.is_directory = true;
   for (size_t i = 0; i < tokens.size(); ++i) {

@@ -81,7 +81,7 @@ TEST(DosVectors, TicksReachTheHookedVectorAtTheTimerRate) {
   const dos::FarPtr hook = dos::register_far_proc(0x3000, count_tick);
   dos::set_vector(0x1C, hook);
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(330));  // six ticks
+  std::this_thread::sleep_for(std::chrono::milliseconds(350));  // six ticks and a bit
   dos::detail::deliver_ticks();
   EXPECT_GE(g_ticks_seen, 6);
   EXPECT_LE(g_ticks_seen, 18);

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -97,6 +96,7 @@ TEST_F(DosFiles, FailuresGiveTheirDosCodes) {
   EXPECT_EQ(dos::open("MISSING.DAT", dos::kReadWrite, &handle), dos::kFileNotFound);
   EXPECT_EQ(dos::open("NODIR\\MISSING.DAT", dos::kRead, &handle), dos::kPathNotFound);
   EXPECT_EQ(dos::open("SUB", dos::kRead, &handle), dos::kAccessDenied);
+  EXPECT_EQ(dos::open("", dos::kRead, &handle), dos::kFileNotFound);
   ASSERT_EQ(dos::create("A.DAT", 0, &handle), dos::kOk);
   EXPECT_EQ(dos::open("A.DAT", 3, &handle), dos::kInvalidAccessCode);
   for (uint16_t bad : {uint16_t(19), uint16_t(20), uint16_t(0xFFFF)}) {
@@ -116,17 +116,17 @@ TEST_F(DosFiles, FailuresGiveTheirDosCodes) {
 // Catches more than 20 handles being handed out, or a closed handle not
 // coming back as the lowest free one.
 TEST_F(DosFiles, TwentyHandlesAtMost) {
-  std::vector<uint16_t> handles;
   uint16_t handle = 0;
+  char name[] = "F?";
   for (int i = 5; i < 20; ++i) {
-    ASSERT_EQ(dos::create(("F" + std::to_string(i)).c_str(), 0, &handle), dos::kOk);
+    name[1] = char('A' + i);
+    ASSERT_EQ(dos::create(name, 0, &handle), dos::kOk);
     EXPECT_EQ(handle, i);
-    handles.push_back(handle);
   }
   EXPECT_EQ(dos::create("ONEMORE", 0, &handle), dos::kTooManyOpenFiles);
-  EXPECT_EQ(dos::open("F5", dos::kRead, &handle), dos::kTooManyOpenFiles);
+  EXPECT_EQ(dos::open("FF", dos::kRead, &handle), dos::kTooManyOpenFiles);
   ASSERT_EQ(dos::close(7), dos::kOk);
-  ASSERT_EQ(dos::open("F5", dos::kRead, &handle), dos::kOk);
+  ASSERT_EQ(dos::open("FF", dos::kRead, &handle), dos::kOk);
   EXPECT_EQ(handle, 7);
 }
 
