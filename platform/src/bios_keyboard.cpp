@@ -3,6 +3,7 @@
 #include <array>
 
 #include "internal.h"
+#include "key_script.h"
 #include "platform/bios.h"
 
 namespace bios {
@@ -13,6 +14,7 @@ constexpr int kTypeAheadKeys = 16;
 
 struct TypeAhead {
   std::array<uint16_t, kTypeAheadKeys> codes{};
+  std::array<bool, kTypeAheadKeys> from_script{};
   int head = 0;
   int count = 0;
 };
@@ -26,18 +28,32 @@ TypeAhead& type_ahead() {
 
 namespace detail {
 
-void push_key(uint16_t code) {
+namespace {
+void push(uint16_t code, bool from_script) {
   TypeAhead& b = type_ahead();
   if (b.count == kTypeAheadKeys) return;
-  b.codes[(b.head + b.count) % kTypeAheadKeys] = code;
+  const int slot = (b.head + b.count) % kTypeAheadKeys;
+  b.codes[slot] = code;
+  b.from_script[slot] = from_script;
   ++b.count;
 }
+}  // namespace
+
+void push_key(uint16_t code) { push(code, false); }
+
+void push_script_key(uint16_t code) { push(code, true); }
 
 bool buffer_empty() { return type_ahead().count == 0; }
 
+// Typed keys are thrown away; a key of the script goes back to the script,
+// so a program that flushes before it reads still gets every scripted key.
 void flush_buffer() {
-  type_ahead().head = 0;
-  type_ahead().count = 0;
+  TypeAhead& b = type_ahead();
+  for (int i = 0; i < b.count; ++i) {
+    if (b.from_script[(b.head + i) % kTypeAheadKeys]) key_script::give_back();
+  }
+  b.head = 0;
+  b.count = 0;
 }
 
 }  // namespace detail

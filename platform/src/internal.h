@@ -48,6 +48,7 @@ void request_close();
 
 namespace bios::detail {
 void push_key(uint16_t code);  // into the 16-key type-ahead buffer (dropped when full)
+void push_script_key(uint16_t code);  // the same for a key of the key script
 bool buffer_empty();
 void flush_buffer();
 uint8_t video_mode();

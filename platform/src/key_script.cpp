@@ -113,7 +113,7 @@ void feed() {
     const Item item = s.items[s.next++];
     switch (item.kind) {
       case Item::kKey:
-        bios::detail::push_key(item.code);
+        bios::detail::push_script_key(item.code);
         return;
       case Item::kMouseMove:
         mouse::detail::host_move(item.x, item.y);
@@ -131,6 +131,13 @@ void feed() {
         break;  // and deliver the next item too
     }
   }
+}
+
+void give_back() {
+  // Nothing after a key is delivered while that key waits in the buffer, so
+  // the key is the item just before the next one.
+  Script& s = script();
+  if (s.next > 0 && s.items[s.next - 1].kind == Item::kKey) --s.next;
 }
 
 }  // namespace key_script

@@ -34,5 +34,8 @@ bool done();
 // the buffer, a mouse item acts on the mouse driver, a shot is written and
 // the item after it is delivered too.
 void feed();
+// The key delivered last was flushed from the keyboard buffer unread: it is
+// delivered again.
+void give_back();
 
 }  // namespace key_script

@@ -1,0 +1,41 @@
+#pragma once
+// A fresh headless machine for a test, with its files in a private folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace test_machine {
+
+inline std::filesystem::path scratch_folder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("pcb_platform_" + std::to_string(::getpid()) + "_" + name);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline machine::Options headless(const std::string& keys = "", const std::string& events = "") {
+  machine::Options options;
+  options.headless = true;
+  options.keys = keys;
+  options.events = events;
+  return options;
+}
+
+inline std::string read_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace test_machine
