@@ -32,55 +32,101 @@ PcKey pc_key(SDL_Scancode sc) {
                                        0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return {kLetters[sc - SDL_SCANCODE_A]};
   if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0) return {uint8_t(0x02 + (sc - SDL_SCANCODE_1))};
-  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) return {uint8_t(0x3B + (sc - SDL_SCANCODE_F1))};
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10)
+    return {uint8_t(0x3B + (sc - SDL_SCANCODE_F1))};
   switch (sc) {
-    case SDL_SCANCODE_RETURN: return {0x1C};
-    case SDL_SCANCODE_ESCAPE: return {0x01};
-    case SDL_SCANCODE_BACKSPACE: return {0x0E};
-    case SDL_SCANCODE_TAB: return {0x0F};
-    case SDL_SCANCODE_SPACE: return {0x39};
-    case SDL_SCANCODE_MINUS: return {0x0C};
-    case SDL_SCANCODE_EQUALS: return {0x0D};
-    case SDL_SCANCODE_LEFTBRACKET: return {0x1A};
-    case SDL_SCANCODE_RIGHTBRACKET: return {0x1B};
+    case SDL_SCANCODE_RETURN:
+      return {0x1C};
+    case SDL_SCANCODE_ESCAPE:
+      return {0x01};
+    case SDL_SCANCODE_BACKSPACE:
+      return {0x0E};
+    case SDL_SCANCODE_TAB:
+      return {0x0F};
+    case SDL_SCANCODE_SPACE:
+      return {0x39};
+    case SDL_SCANCODE_MINUS:
+      return {0x0C};
+    case SDL_SCANCODE_EQUALS:
+      return {0x0D};
+    case SDL_SCANCODE_LEFTBRACKET:
+      return {0x1A};
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return {0x1B};
     case SDL_SCANCODE_BACKSLASH:
     case SDL_SCANCODE_NONUSHASH:
-    case SDL_SCANCODE_NONUSBACKSLASH: return {0x2B};
-    case SDL_SCANCODE_SEMICOLON: return {0x27};
-    case SDL_SCANCODE_APOSTROPHE: return {0x28};
-    case SDL_SCANCODE_GRAVE: return {0x29};
-    case SDL_SCANCODE_COMMA: return {0x33};
-    case SDL_SCANCODE_PERIOD: return {0x34};
-    case SDL_SCANCODE_SLASH: return {0x35};
-    case SDL_SCANCODE_F11: return {pc_keyboard::kF11};
-    case SDL_SCANCODE_F12: return {pc_keyboard::kF12};
-    case SDL_SCANCODE_INSERT: return {0x52, true};
-    case SDL_SCANCODE_DELETE: return {0x53, true};
-    case SDL_SCANCODE_HOME: return {0x47, true};
-    case SDL_SCANCODE_END: return {0x4F, true};
-    case SDL_SCANCODE_PAGEUP: return {0x49, true};
-    case SDL_SCANCODE_PAGEDOWN: return {0x51, true};
-    case SDL_SCANCODE_UP: return {0x48, true};
-    case SDL_SCANCODE_DOWN: return {0x50, true};
-    case SDL_SCANCODE_LEFT: return {0x4B, true};
-    case SDL_SCANCODE_RIGHT: return {0x4D, true};
-    case SDL_SCANCODE_KP_DIVIDE: return {0x35, true};
-    case SDL_SCANCODE_KP_ENTER: return {0x1C, true};
-    case SDL_SCANCODE_KP_MULTIPLY: return {0x37};
-    case SDL_SCANCODE_KP_MINUS: return {0x4A};
-    case SDL_SCANCODE_KP_PLUS: return {0x4E};
-    case SDL_SCANCODE_KP_7: return {0x47};
-    case SDL_SCANCODE_KP_8: return {0x48};
-    case SDL_SCANCODE_KP_9: return {0x49};
-    case SDL_SCANCODE_KP_4: return {0x4B};
-    case SDL_SCANCODE_KP_5: return {0x4C};
-    case SDL_SCANCODE_KP_6: return {0x4D};
-    case SDL_SCANCODE_KP_1: return {0x4F};
-    case SDL_SCANCODE_KP_2: return {0x50};
-    case SDL_SCANCODE_KP_3: return {0x51};
-    case SDL_SCANCODE_KP_0: return {0x52};
-    case SDL_SCANCODE_KP_PERIOD: return {0x53};
-    default: return {};
+    case SDL_SCANCODE_NONUSBACKSLASH:
+      return {0x2B};
+    case SDL_SCANCODE_SEMICOLON:
+      return {0x27};
+    case SDL_SCANCODE_APOSTROPHE:
+      return {0x28};
+    case SDL_SCANCODE_GRAVE:
+      return {0x29};
+    case SDL_SCANCODE_COMMA:
+      return {0x33};
+    case SDL_SCANCODE_PERIOD:
+      return {0x34};
+    case SDL_SCANCODE_SLASH:
+      return {0x35};
+    case SDL_SCANCODE_F11:
+      return {pc_keyboard::kF11};
+    case SDL_SCANCODE_F12:
+      return {pc_keyboard::kF12};
+    case SDL_SCANCODE_INSERT:
+      return {0x52, true};
+    case SDL_SCANCODE_DELETE:
+      return {0x53, true};
+    case SDL_SCANCODE_HOME:
+      return {0x47, true};
+    case SDL_SCANCODE_END:
+      return {0x4F, true};
+    case SDL_SCANCODE_PAGEUP:
+      return {0x49, true};
+    case SDL_SCANCODE_PAGEDOWN:
+      return {0x51, true};
+    case SDL_SCANCODE_UP:
+      return {0x48, true};
+    case SDL_SCANCODE_DOWN:
+      return {0x50, true};
+    case SDL_SCANCODE_LEFT:
+      return {0x4B, true};
+    case SDL_SCANCODE_RIGHT:
+      return {0x4D, true};
+    case SDL_SCANCODE_KP_DIVIDE:
+      return {0x35, true};
+    case SDL_SCANCODE_KP_ENTER:
+      return {0x1C, true};
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return {0x37};
+    case SDL_SCANCODE_KP_MINUS:
+      return {0x4A};
+    case SDL_SCANCODE_KP_PLUS:
+      return {0x4E};
+    case SDL_SCANCODE_KP_7:
+      return {0x47};
+    case SDL_SCANCODE_KP_8:
+      return {0x48};
+    case SDL_SCANCODE_KP_9:
+      return {0x49};
+    case SDL_SCANCODE_KP_4:
+      return {0x4B};
+    case SDL_SCANCODE_KP_5:
+      return {0x4C};
+    case SDL_SCANCODE_KP_6:
+      return {0x4D};
+    case SDL_SCANCODE_KP_1:
+      return {0x4F};
+    case SDL_SCANCODE_KP_2:
+      return {0x50};
+    case SDL_SCANCODE_KP_3:
+      return {0x51};
+    case SDL_SCANCODE_KP_0:
+      return {0x52};
+    case SDL_SCANCODE_KP_PERIOD:
+      return {0x53};
+    default:
+      return {};
   }
 }
 
@@ -244,7 +290,7 @@ class WindowFrontEnd final : public FrontEnd {
 
   void key_down(const SDL_KeyboardEvent& k) {
     const PcKey key = pc_key(k.keysym.scancode);
-    const SDL_Keymod mods = SDL_GetModState();
+    const uint16_t mods = k.keysym.mod;  // the shift state when the key went down
     pc_keyboard::Shifts shifts;
     shifts.shift = mods & KMOD_SHIFT;
     shifts.ctrl = mods & KMOD_CTRL;

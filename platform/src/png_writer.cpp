@@ -62,7 +62,8 @@ bool write(const std::string& path, int width, int height, uint8_t colour_type,
   std::vector<uint8_t> header;
   put32(header, uint32_t(width));
   put32(header, uint32_t(height));
-  header.insert(header.end(), {8, colour_type, 0, 0, 0});  // depth, type, deflate, filters, no interlace
+  header.insert(header.end(),
+                {8, colour_type, 0, 0, 0});  // depth, type, deflate, filters, no interlace
   chunk(out, "IHDR", header);
   if (palette) {
     std::vector<uint8_t> entries;

@@ -22,19 +22,26 @@ bool is_ega(uint16_t p) { return p >= kEgaFirst && p <= kEgaLast; }
 void out8(uint16_t p, uint8_t value) {
   if (is_ega(p)) return ega::port_out(p, value);
   switch (p) {
-    case kTimerMode: return speaker::detail::timer_mode(value);
-    case kTimerChannel2: return speaker::detail::write_channel2(value);
-    case kSpeakerGate: return speaker::detail::write_gate(value);
-    default: return;
+    case kTimerMode:
+      return speaker::detail::timer_mode(value);
+    case kTimerChannel2:
+      return speaker::detail::write_channel2(value);
+    case kSpeakerGate:
+      return speaker::detail::write_gate(value);
+    default:
+      return;
   }
 }
 
 uint8_t in8(uint16_t p) {
   if (is_ega(p)) return ega::port_in(p);
   switch (p) {
-    case kTimerChannel2: return speaker::detail::read_channel2();
-    case kSpeakerGate: return speaker::detail::read_gate();
-    default: return 0xFF;
+    case kTimerChannel2:
+      return speaker::detail::read_channel2();
+    case kSpeakerGate:
+      return speaker::detail::read_gate();
+    default:
+      return 0xFF;
   }
 }
 

@@ -48,8 +48,8 @@ void write_channel2(uint8_t value) {
     high = s.high_next;
     s.high_next = !s.high_next;
   }
-  s.divisor = high ? uint16_t((s.divisor & 0x00FF) | (value << 8))
-                   : uint16_t((s.divisor & 0xFF00) | value);
+  s.divisor =
+      high ? uint16_t((s.divisor & 0x00FF) | (value << 8)) : uint16_t((s.divisor & 0xFF00) | value);
   if (s.sounding && s.divisor != s.sounding_divisor) {
     s.sounding_divisor = s.divisor;
     if (machine::FrontEnd* fe = machine::front_end()) fe->speaker(true, s.divisor);

@@ -108,7 +108,8 @@ void render_visible_screen(uint8_t* colours) {
       const uint8_t bg = (c.attribute >> 4) & 0x07;
       for (int gy = 0; gy < rom_font::kHeight; ++gy) {
         uint8_t* out = colours + (row * rom_font::kHeight + gy) * ega::kWidth + column * 8;
-        for (int gx = 0; gx < rom_font::kWidth; ++gx) out[gx] = (glyph[gy] & (0x80 >> gx)) ? fg : bg;
+        for (int gx = 0; gx < rom_font::kWidth; ++gx)
+          out[gx] = (glyph[gy] & (0x80 >> gx)) ? fg : bg;
       }
     }
   }

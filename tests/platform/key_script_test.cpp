@@ -1,4 +1,6 @@
 // Key scripts: what the text means, and how its items reach the program.
+#include "platform/src/key_script.h"
+
 #include <gtest/gtest.h>
 
 #include "headless_machine.h"
@@ -6,7 +8,6 @@
 #include "platform/dos.h"
 #include "platform/mouse.h"
 #include "platform/src/internal.h"
-#include "platform/src/key_script.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ struct KeysRow {
   std::vector<uint16_t> codes;
 };
 void PrintTo(const KeysRow& row, std::ostream* os) {
-  for (const char* p = row.text; *p; ++p) *os << (*p == '\n' ? "\\n" : *p == '\r' ? "\\r" : std::string(1, *p));
+  for (const char* p = row.text; *p; ++p)
+    *os << (*p == '\n' ? "\\n" : *p == '\r' ? "\\r" : std::string(1, *p));
 }
 
 class ScriptKeys : public ::testing::TestWithParam<KeysRow> {};
@@ -37,16 +39,15 @@ TEST_P(ScriptKeys, ParseToKeyCodes) {
   EXPECT_EQ(key_codes(key_script::parse(GetParam().text)), GetParam().codes) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ScriptKeys,
-    ::testing::Values(KeysRow{"aA 1", {0x1E61, 0x1E41, 0x3920, 0x0231}},
-                      KeysRow{"{F1}{ENTER}{\\A}", {0x3B00, 0x1C0D, 0x1E00}},
-                      KeysRow{"{enter}{^pgup}", {0x1C0D, 0x8400}},
-                      KeysRow{"q\nw\r\ne", {0x1071, 0x1177, 0x1265}},
-                      KeysRow{"a{NO SUCH KEY}{}b", {0x1E61, 0x3062}},
-                      KeysRow{"{@key 0E08}{@key 4c35}", {0x0E08, 0x4C35}},
-                      KeysRow{"{@key}{@key 12345}{@bogus 1}x", {0x2D78}},
-                      KeysRow{"{ab", {0x1A7B, 0x1E61, 0x3062}}));
+INSTANTIATE_TEST_SUITE_P(Texts, ScriptKeys,
+                         ::testing::Values(KeysRow{"aA 1", {0x1E61, 0x1E41, 0x3920, 0x0231}},
+                                           KeysRow{"{F1}{ENTER}{\\A}", {0x3B00, 0x1C0D, 0x1E00}},
+                                           KeysRow{"{enter}{^pgup}", {0x1C0D, 0x8400}},
+                                           KeysRow{"q\nw\r\ne", {0x1071, 0x1177, 0x1265}},
+                                           KeysRow{"a{NO SUCH KEY}{}b", {0x1E61, 0x3062}},
+                                           KeysRow{"{@key 0E08}{@key 4c35}", {0x0E08, 0x4C35}},
+                                           KeysRow{"{@key}{@key 12345}{@bogus 1}x", {0x2D78}},
+                                           KeysRow{"{ab", {0x1A7B, 0x1E61, 0x3062}}));
 
 // Catches directives parsed into the wrong kind or losing their arguments.
 TEST(ScriptDirectives, MouseButtonsAndShots) {

@@ -54,14 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ParseOptions,
     ::testing::Values(
         OptionsRow{{}, true, false, true, "", "", "", {}},
-        OptionsRow{{"--headless", "--no-mouse", "board.pcb", "/c"}, true, true, false, "", "", "",
+        OptionsRow{{"--headless", "--no-mouse", "board.pcb", "/c"},
+                   true,
+                   true,
+                   false,
+                   "",
+                   "",
+                   "",
                    {"board.pcb", "/c"}},
-        OptionsRow{{"x", "--keys", "ab{F1}", "--screenshot", "s.png", "--events", "e.txt"}, true,
-                   false, true, "ab{F1}", "s.png", "e.txt", {"x"}},
-        OptionsRow{{"--headless", "--", "--keys", "-x"}, true, true, true, "", "", "",
-                   {"--keys", "-x"}},
-        OptionsRow{{"--keys"}, false},
-        OptionsRow{{"--colour"}, false},
+        OptionsRow{{"x", "--keys", "ab{F1}", "--screenshot", "s.png", "--events", "e.txt"},
+                   true,
+                   false,
+                   true,
+                   "ab{F1}",
+                   "s.png",
+                   "e.txt",
+                   {"x"}},
+        OptionsRow{
+            {"--headless", "--", "--keys", "-x"}, true, true, true, "", "", "", {"--keys", "-x"}},
+        OptionsRow{{"--keys"}, false}, OptionsRow{{"--colour"}, false},
         OptionsRow{{"--keys-file", "/no/such/file"}, false}));
 
 // Catches a keys file whose contents are not taken as the script.
@@ -153,7 +164,8 @@ bool read_png(const std::string& bytes, Png* png) {
     const uint16_t len = uint16_t(zlib[pos + 1] | zlib[pos + 2] << 8);
     const uint16_t nlen = uint16_t(zlib[pos + 3] | zlib[pos + 4] << 8);
     if (uint16_t(~len) != nlen || pos + 5 + len > zlib.size()) return false;
-    png->raw.insert(png->raw.end(), zlib.begin() + long(pos + 5), zlib.begin() + long(pos + 5 + len));
+    png->raw.insert(png->raw.end(), zlib.begin() + long(pos + 5),
+                    zlib.begin() + long(pos + 5 + len));
     pos += 5 + len;
   }
   return be32(zlib.data() + pos) == png::adler32(png->raw.data(), png->raw.size());

@@ -1,8 +1,9 @@
 // The mouse driver: reset, ranges, position and press counts.
+#include "platform/mouse.h"
+
 #include <gtest/gtest.h>
 
 #include "headless_machine.h"
-#include "platform/mouse.h"
 #include "platform/src/internal.h"
 
 namespace {
