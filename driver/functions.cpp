@@ -1,0 +1,141 @@
+// Function numbers to operations: each handler takes its arguments from the
+// pushed words and returns DX:AX.
+#include "functions.h"
+
+#include "areas.h"
+#include "driver_state.h"
+#include "lifecycle.h"
+#include "lines.h"
+#include "shapes.h"
+#include "text.h"
+
+namespace grdrva {
+
+namespace {
+// The arguments after the function number; words the caller did not push read as 0.
+struct Args {
+  const uint16_t* words;
+  int count;
+  uint16_t word(int i) const { return i < count ? words[i] : 0; }
+  int16_t num(int i) const { return int16_t(word(i)); }
+  dos::FarPtr ptr(int i) const { return {word(i + 1), word(i)}; }
+};
+
+constexpr int kLastFunction = 90;
+
+void store_word(dos::FarPtr at, uint16_t value) {
+  if (uint8_t* p = dos::linear(at, 2)) dos::poke16(p, value);
+}
+
+void move_by(int16_t dx, int16_t dy) {
+  Point& p = state().position;
+  p = {int16_t(p.x + dx), int16_t(p.y + dy)};
+}
+
+void restore_kept() {
+  DriverState& s = state();
+  if (!s.kept.valid) return;
+  const KeptState k = s.kept;
+  set_logical_colour(k.logical_colour);
+  set_divisor(k.divisor);
+  s.position = k.position;
+  set_window(k.window.x1, k.window.y1, k.window.x2, k.window.y2);
+  set_origin(k.origin.x, k.origin.y);
+}
+
+void end_single_colour(uint8_t function) {
+  DriverState& s = state();
+  s.draw_function = function;
+  s.single_colour = false;
+  set_logical_colour(s.logical_colour);
+}
+
+// The variants of 42/44 leave out the end point at small divisors, so that
+// a figure of joined lines touches every joint once.
+LineStyle variant_style() { return state().divisor > 2 ? LineStyle::kSolid : LineStyle::kOpenEnd; }
+
+uint32_t dispatch(int number, const Args& a) {
+  DriverState& s = state();
+  switch (number) {
+    case 0: return initialise(a.ptr(0), a.num(2), a.ptr(3));
+    case 2: close_graphics(); return 0;
+    case 4: draw_identification(); return 0;
+    case 6:
+      store_word(a.ptr(0), uint16_t(kScreenMaxX));
+      store_word(a.ptr(2), uint16_t(kScreenMaxY));
+      return 0;
+    case 8: set_origin(a.num(0), a.num(1)); return 0;
+    case 10: set_window(a.num(0), a.num(1), a.num(2), a.num(3)); return 0;
+    case 12: draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kClear); return 0;
+    case 14: draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kInvert); return 0;
+    case 16: save_area(a.num(0), a.num(1), a.num(2), a.num(3)); return 0;
+    case 18: restore_area(); return 0;
+    case 20:
+      s.kept = {s.logical_colour, s.divisor, s.position, s.window, s.origin, true};
+      return 0;
+    case 22: restore_kept(); return 0;
+    case 24: draw_grid_dots(a.num(0), a.num(1), a.num(2)); return 0;
+    case 26: return 0;
+    case 28: text_cursor(a.num(0) != 0, a.num(1), a.num(2)); return 0;
+    case 30: set_divisor(a.num(0)); return 0;
+    case 32: return uint16_t(s.divisor);
+    case 34:
+      if (a.word(0) <= 15) set_logical_colour(uint8_t(a.word(0)));
+      return 0;
+    case 36: return s.logical_colour;
+    case 38: s.position = {a.num(0), a.num(1)}; return 0;
+    case 40: move_by(a.num(0), a.num(1)); return 0;
+    case 42: draw_line(a.num(0), a.num(1), a.num(2), a.num(3), LineStyle::kSolid); return 0;
+    case 44: draw_line_by(a.num(0), a.num(1), LineStyle::kSolid); return 0;
+    case 46: draw_line(a.num(0), a.num(1), a.num(2), a.num(3), variant_style()); return 0;
+    case 48: draw_line_by(a.num(0), a.num(1), variant_style()); return 0;
+    case 50: draw_grid_dots(a.num(0), 0, 0); return 0;
+    case 52: draw_bitmap(a.ptr(0), a.num(2), a.num(3), a.num(4), a.num(5)); return 0;
+    case 54:
+      move_by(a.num(2), a.num(3));
+      draw_text(a.ptr(0), s.position.x, s.position.y, 1);
+      return 0;
+    case 56: draw_text(a.ptr(0), a.num(2), a.num(3), 1); return 0;
+    case 58: return s.work_segment == 0 ? 0 : uint32_t(s.work_segment) << 16;
+    case 60: screen_dump(a.ptr(0), a.num(2), a.num(3)); return 0;
+    case 62: s.tick_counter = a.word(0); return 0;
+    case 64: return s.tick_counter;
+    case 66:
+      s.single_colour = true;
+      s.draw_function = kFunctionXor;
+      set_logical_colour(s.logical_colour);
+      return 0;
+    case 68: end_single_colour(kFunctionXor); return 0;
+    case 70: end_single_colour(kFunctionOr); return 0;
+    case 72: return 0;
+    case 74: draw_line_by(a.num(0), a.num(1), LineStyle::kDashed); return 0;
+    case 76: draw_line(a.num(0), a.num(1), a.num(2), a.num(3), LineStyle::kDashed); return 0;
+    case 78:
+      draw_ellipse(int16_t(s.position.x + a.num(0)), int16_t(s.position.y + a.num(1)), a.num(2),
+                   a.num(3), a.num(4) != 0);
+      return 0;
+    case 80: draw_ellipse(a.num(0), a.num(1), a.num(2), a.num(3), a.num(4) != 0); return 0;
+    case 82:
+      move_by(a.num(2), a.num(3));
+      draw_text(a.ptr(0), s.position.x, s.position.y, a.num(4));
+      return 0;
+    case 84: draw_text(a.ptr(0), a.num(2), a.num(3), a.num(4)); return 0;
+    case 86:
+      draw_thick_line(s.position.x, s.position.y, int16_t(s.position.x + a.num(0)),
+                      int16_t(s.position.y + a.num(1)), a.num(2), a.num(3));
+      return 0;
+    case 88: draw_thick_line(a.num(0), a.num(1), a.num(2), a.num(3), a.num(4), a.num(5)); return 0;
+    case 90: draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kFill); return 0;
+  }
+  return 0;
+}
+}  // namespace
+
+uint32_t function_entry(const uint16_t* words, int count) {
+  if (words == nullptr || count < 1) return 0;
+  const uint16_t number = words[0];
+  if (number > kLastFunction || (number & 1) != 0) return 0;
+  return dispatch(number, Args{words + 1, count - 1});
+}
+
+}  // namespace grdrva

@@ -1,0 +1,135 @@
+// Thin lines: solid, dashed and open-ended.
+#include "lines.h"
+
+#include <cstdlib>
+
+#include "pixels.h"
+
+namespace grdrva {
+
+namespace {
+enum : unsigned { kLeft = 1, kRight = 2, kAbove = 4, kBelow = 8 };
+
+unsigned outcode(int64_t x, int64_t y, const Box& b) {
+  unsigned code = 0;
+  if (x < b.x1) code |= kLeft;
+  else if (x > b.x2) code |= kRight;
+  if (y < b.y1) code |= kAbove;
+  else if (y > b.y2) code |= kBelow;
+  return code;
+}
+
+// a + (b - a) * num / den, rounded to the nearest integer.
+int64_t interpolate(int64_t a, int64_t b, int64_t num, int64_t den) {
+  int64_t n = (b - a) * num;
+  if (den < 0) {
+    n = -n;
+    den = -den;
+  }
+  const int64_t q = n >= 0 ? (2 * n + den) / (2 * den) : -((-2 * n + den) / (2 * den));
+  return a + q;
+}
+
+// Bresenham from (x1, y1) to (x2, y2) in screen pixels. `skip` pixels of
+// the dash pattern lie before the first one (cut off by clipping).
+void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, int32_t skip,
+               bool drop_last) {
+  const DriverState& s = state();
+  const PlaneOp op = PlaneOp::pen();
+  const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const int32_t sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
+  int32_t steps = dx > dy ? dx : dy;
+  if (drop_last) {
+    if (steps == 0) return;
+    --steps;
+  }
+  if (dy == 0 && style != LineStyle::kDashed) {
+    const int32_t last = x1 + sx * steps;
+    op.span(y1, sx > 0 ? x1 : last, sx > 0 ? last : x1, s.clip);
+    return;
+  }
+  int32_t x = x1, y = y1;
+  if (dx >= dy) {
+    int32_t err = 2 * dy - dx;
+    for (int32_t i = 0; i <= steps; ++i) {
+      if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) op.pixel(x, y, s.clip);
+      if (err > 0) {
+        y += sy;
+        err -= 2 * dx;
+      }
+      err += 2 * dy;
+      x += sx;
+    }
+  } else {
+    int32_t err = 2 * dx - dy;
+    for (int32_t i = 0; i <= steps; ++i) {
+      if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) op.pixel(x, y, s.clip);
+      if (err > 0) {
+        x += sx;
+        err -= 2 * dy;
+      }
+      err += 2 * dx;
+      y += sy;
+    }
+  }
+}
+}  // namespace
+
+bool clip_segment(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, const Box& box) {
+  int64_t ax = x1, ay = y1, bx = x2, by = y2;
+  unsigned ca = outcode(ax, ay, box), cb = outcode(bx, by, box);
+  while (ca | cb) {
+    if (ca & cb) return false;
+    const unsigned out = ca ? ca : cb;
+    int64_t x, y;
+    if (out & kAbove) {
+      y = box.y1;
+      x = interpolate(ax, bx, y - ay, by - ay);
+    } else if (out & kBelow) {
+      y = box.y2;
+      x = interpolate(ax, bx, y - ay, by - ay);
+    } else if (out & kLeft) {
+      x = box.x1;
+      y = interpolate(ay, by, x - ax, bx - ax);
+    } else {
+      x = box.x2;
+      y = interpolate(ay, by, x - ax, bx - ax);
+    }
+    if (out == ca) {
+      ax = x;
+      ay = y;
+      ca = outcode(ax, ay, box);
+    } else {
+      bx = x;
+      by = y;
+      cb = outcode(bx, by, box);
+    }
+  }
+  x1 = int32_t(ax);
+  y1 = int32_t(ay);
+  x2 = int32_t(bx);
+  y2 = int32_t(by);
+  return true;
+}
+
+void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, LineStyle style) {
+  const DriverState& s = state();
+  const Box window{s.window.x1, s.window.y1, s.window.x2, s.window.y2};
+  int32_t cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+  if (clip_segment(cx1, cy1, cx2, cy2, window)) {
+    const int32_t ax = screen_x(cx1), ay = screen_y(cy1);
+    // The dash pattern keeps its phase from the unclipped start.
+    const int32_t skip_x = std::abs(ax - screen_x(x1)), skip_y = std::abs(ay - screen_y(y1));
+    const bool end_kept = cx2 == x2 && cy2 == y2;
+    step_line(ax, ay, screen_x(cx2), screen_y(cy2), style, skip_x > skip_y ? skip_x : skip_y,
+              style == LineStyle::kOpenEnd && end_kept);
+  }
+  state().position = {x2, y2};
+}
+
+void draw_line_by(int16_t dx, int16_t dy, LineStyle style) {
+  const Point from = state().position;
+  draw_line(from.x, from.y, int16_t(from.x + dx), int16_t(from.y + dy), style);
+}
+
+}  // namespace grdrva

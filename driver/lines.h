@@ -1,0 +1,29 @@
+#pragma once
+// Straight lines: clipped to the window in user coordinates, mapped, and
+// stepped with the integer midpoint rule.
+#include <cstdint>
+
+#include "driver_state.h"
+
+namespace grdrva {
+
+enum class LineStyle : uint8_t {
+  kSolid,
+  kDashed,   // two pixels on, two off, counted from the line's start
+  kOpenEnd,  // without its last pixel, so joined lines meet without overlap
+};
+
+// Cuts the segment to `box`; false when nothing of it lies inside.
+bool clip_segment(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, const Box& box);
+
+// Line in user coordinates with the current colour and draw function.
+void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, LineStyle style);
+// From the current position by (dx, dy); the position moves to the end.
+void draw_line_by(int16_t dx, int16_t dy, LineStyle style);
+
+// Thick line in user coordinates, width in pixels, band filled when
+// fill_mode is not 0; the current position moves to the end.
+void draw_thick_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t width,
+                     int16_t fill_mode);
+
+}  // namespace grdrva

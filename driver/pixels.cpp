@@ -1,0 +1,139 @@
+// Pixels and spans through the EGA ports and plane memory.
+#include "pixels.h"
+
+#include <algorithm>
+
+#include "platform/ega.h"
+#include "platform/ports.h"
+
+namespace grdrva {
+
+namespace {
+constexpr uint16_t kSequencerIndex = 0x3C4;
+constexpr uint16_t kGraphicsIndex = 0x3CE;
+constexpr uint8_t kMapMask = 2;
+constexpr uint8_t kDataRotate = 3;
+constexpr uint8_t kModeRegister = 5;
+constexpr uint8_t kColourCompare = 2;
+constexpr uint8_t kColourDontCare = 7;
+constexpr uint8_t kAllPlanes = 0x0F;
+constexpr uint8_t kWriteMode1 = 0x01;
+constexpr uint8_t kReadMode1 = 0x08;
+
+// Pixels first..last of the byte that holds pixel column 8 * byte_x.
+uint8_t edge_mask(int32_t first, int32_t last) {
+  const uint8_t left = uint8_t(0xFF >> (first & 7));
+  const uint8_t right = uint8_t(0xFF << (7 - (last & 7)));
+  return uint8_t(left & right);
+}
+}  // namespace
+
+uint16_t row_offset(int32_t y) {
+  static const auto kTable = [] {
+    struct Rows {
+      uint16_t start[kScreenMaxY + 1];
+    } rows{};
+    for (int r = 0; r <= kScreenMaxY; ++r) rows.start[r] = uint16_t(r * kBytesPerRow);
+    return rows;
+  }();
+  return kTable.start[y];
+}
+
+PlaneOp::PlaneOp(uint8_t planes, uint8_t function) : planes_(planes), function_(function) {
+  port::out16(kSequencerIndex, uint16_t(kMapMask | (planes << 8)));
+  port::out16(kGraphicsIndex, uint16_t(kDataRotate | (function << 8)));
+}
+
+PlaneOp PlaneOp::pen() { return PlaneOp(state().hardware_colour, state().draw_function); }
+PlaneOp PlaneOp::clear() { return PlaneOp(kAllPlanes, kFunctionAnd); }
+PlaneOp PlaneOp::invert() { return PlaneOp(kAllPlanes, kFunctionXor); }
+
+PlaneOp::~PlaneOp() {
+  if (!active_) return;
+  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (0 << 8)));
+  port::out16(kGraphicsIndex, uint16_t(kDataRotate | (kFunctionOr << 8)));
+  port::out16(kSequencerIndex, uint16_t(kMapMask | (kAllPlanes << 8)));
+}
+
+void PlaneOp::put(uint16_t offset, uint8_t mask) const {
+  if (mask == 0 || planes_ == 0) return;
+  ega::read(offset);
+  // The and function keeps what the data has set: clear with the inverted mask.
+  ega::write(offset, function_ == kFunctionAnd ? uint8_t(~mask) : mask);
+}
+
+void PlaneOp::pixel(int32_t x, int32_t y, const Box& clip) const {
+  if (!clip.contains(x, y)) return;
+  put(uint16_t(row_offset(y) + (x >> 3)), uint8_t(0x80 >> (x & 7)));
+}
+
+void PlaneOp::span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const {
+  if (y < clip.y1 || y > clip.y2) return;
+  x1 = std::max(x1, clip.x1);
+  x2 = std::min(x2, clip.x2);
+  if (x1 > x2) return;
+  const uint16_t row = row_offset(y);
+  const int32_t first_byte = x1 >> 3;
+  const int32_t last_byte = x2 >> 3;
+  if (first_byte == last_byte) {
+    put(uint16_t(row + first_byte), edge_mask(x1, x2));
+    return;
+  }
+  put(uint16_t(row + first_byte), edge_mask(x1, 7));
+  for (int32_t b = first_byte + 1; b < last_byte; ++b) put(uint16_t(row + b), 0xFF);
+  put(uint16_t(row + last_byte), edge_mask(0, x2));
+}
+
+void PlaneOp::bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Box& clip) const {
+  if (y < clip.y1 || y > clip.y2 || bytes <= 0) return;
+  const int32_t last = x + 8 * bytes - 1;
+  if (last < clip.x1 || x > clip.x2) return;
+  const uint16_t start = row_offset(y);
+  // Mask of the columns of screen byte b that lie inside the clip box.
+  auto clip_mask = [&clip](int32_t b) -> uint8_t {
+    const int32_t lo = std::max(clip.x1, b * 8);
+    const int32_t hi = std::min(clip.x2, b * 8 + 7);
+    return lo > hi ? 0 : edge_mask(lo, hi);
+  };
+  const int shift = int(x & 7);
+  for (int i = 0; i < bytes; ++i) {
+    const uint8_t source = row[i];
+    if (source == 0) continue;
+    const int32_t b = (x >> 3) + i;  // arithmetic shift: negative x lands left of the screen
+    put(uint16_t(start + b), uint8_t((source >> shift) & clip_mask(b)));
+    if (shift != 0) {
+      put(uint16_t(start + b + 1), uint8_t(uint8_t(source << (8 - shift)) & clip_mask(b + 1)));
+    }
+  }
+}
+
+LatchCopy::LatchCopy() {
+  port::out16(kSequencerIndex, uint16_t(kMapMask | (kAllPlanes << 8)));
+  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (kWriteMode1 << 8)));
+}
+
+LatchCopy::~LatchCopy() {
+  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (0 << 8)));
+  port::out16(kGraphicsIndex, uint16_t(kDataRotate | (kFunctionOr << 8)));
+}
+
+void LatchCopy::copy(uint16_t from, uint16_t to) const {
+  ega::read(from);
+  ega::write(to, 0);  // the data is not used in write mode 1
+}
+
+AnyPlaneReader::AnyPlaneReader() {
+  port::out16(kGraphicsIndex, uint16_t(kColourCompare | (0 << 8)));
+  port::out16(kGraphicsIndex, uint16_t(kColourDontCare | (kAllPlanes << 8)));
+  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (kReadMode1 << 8)));
+}
+
+AnyPlaneReader::~AnyPlaneReader() {
+  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (0 << 8)));
+}
+
+uint8_t AnyPlaneReader::read(uint16_t offset) const {
+  return uint8_t(~ega::read(offset));  // compare gives the pixels of colour 0
+}
+
+}  // namespace grdrva

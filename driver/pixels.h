@@ -1,0 +1,73 @@
+#pragma once
+// Pixels and spans through the EGA: every drawing operation programs the
+// map mask and function select once, then for each byte reads it (loading
+// the latches) and writes the mask of the pixels it changes.
+#include <cstdint>
+
+#include "driver_state.h"
+
+namespace grdrva {
+
+constexpr uint16_t kBytesPerRow = 80;
+
+// Byte offset of the first pixel of a screen row.
+uint16_t row_offset(int32_t y);
+
+// One drawing operation. The constructor programs the card; the destructor
+// puts it back to write mode 0, function or, all planes.
+class PlaneOp {
+ public:
+  // Draws with the hardware colour and draw function of the driver state.
+  static PlaneOp pen();
+  // All four planes with the and function: masked pixels become colour 0.
+  static PlaneOp clear();
+  // All four planes with exclusive-or: colour c becomes 15 - c.
+  static PlaneOp invert();
+
+  PlaneOp(const PlaneOp&) = delete;
+  PlaneOp& operator=(const PlaneOp&) = delete;
+  PlaneOp(PlaneOp&& other) noexcept : planes_(other.planes_), function_(other.function_) {
+    other.active_ = false;
+  }
+  ~PlaneOp();
+
+  // Changes the pixels of `mask` in the byte at `offset`.
+  void put(uint16_t offset, uint8_t mask) const;
+  // Pixel (x, y) when it lies inside `clip`.
+  void pixel(int32_t x, int32_t y, const Box& clip) const;
+  // Pixels x1..x2 of row y, cut to `clip`: edge masks and whole bytes.
+  void span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const;
+  // Bits of a 1-bit image row (bit 7 leftmost) with its first pixel at
+  // (x, y), cut to `clip`.
+  void bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Box& clip) const;
+
+ private:
+  PlaneOp(uint8_t planes, uint8_t function);
+  uint8_t planes_;
+  uint8_t function_;
+  bool active_ = true;
+};
+
+// Byte copies inside video memory through the latches (write mode 1): a
+// read loads all four planes' bytes, the next write puts them back elsewhere.
+class LatchCopy {
+ public:
+  LatchCopy();
+  LatchCopy(const LatchCopy&) = delete;
+  LatchCopy& operator=(const LatchCopy&) = delete;
+  ~LatchCopy();
+  void copy(uint16_t from, uint16_t to) const;
+};
+
+// What the screen shows in one byte, as one bit per pixel: set where any
+// plane is set (colour compare against colour 0, read mode 1).
+class AnyPlaneReader {
+ public:
+  AnyPlaneReader();
+  AnyPlaneReader(const AnyPlaneReader&) = delete;
+  AnyPlaneReader& operator=(const AnyPlaneReader&) = delete;
+  ~AnyPlaneReader();
+  uint8_t read(uint16_t offset) const;
+};
+
+}  // namespace grdrva
