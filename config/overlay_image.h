@@ -10,8 +10,8 @@
 // The image is built at compile time from the tables below so that the stored
 // values stay readable; the result is a plain static byte array.
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 
 #include "config/configuration_area.h"
 
@@ -59,7 +59,8 @@ constexpr Image make_overlay_image() {
   put_bytes(image, c + kIsolations.offset, {15, 15, 20});
   // Track width, pad size, via size, drill size, plot via hole, text height,
   // text width, plot mask guard, grid, back-ups, strategies, net pattern.
-  put_bytes(image, c + kDefaultTrackWidth.offset, {15, 50, 45, 40, 35, 100, 50, 20, 50, 0, 0, 0, 0});
+  put_bytes(image, c + kDefaultTrackWidth.offset,
+            {15, 50, 45, 40, 35, 100, 50, 20, 50, 0, 0, 0, 0});
   for (int i = 0; i < kNetPatternRecordCount; ++i) {
     const uint16_t r = uint16_t(c + kNetPatternRecords.offset + i * kNetPatternRecordBytes);
     put_bytes(image, r + net_pattern::kTrackWidth.offset, {15, 45, 15, 15, 20, 1, 2, 0, 0, 0});
@@ -71,12 +72,11 @@ constexpr Image make_overlay_image() {
   image[c + kPlotterWordLength.offset] = 8;
 
   const char* labels[kLabelCount] = {
-      "Grid Dots", "Rats Nest",  "Force Vector", "Pad (Component)", "Pad (Solder)",
-      "Outline",   "Edge",       "Module Name",  "Text",            "Anchor",
-      "VIA Through", "VIA Blind", "VIA Buried",  "Background",      "Layer 1",
-      "Layer 2",   "Layer 3",    "Layer 4",      "Layer 5",         "Layer 6",
-      "Layer 7",   "Layer 8",    "Layer 9",      "Layer 10",        "Layer 11",
-      "Layer 12",  "Layer 13",   "Layer 14",     "Layer 15",        "Layer 16"};
+      "Grid Dots",  "Rats Nest",   "Force Vector", "Pad (Component)", "Pad (Solder)", "Outline",
+      "Edge",       "Module Name", "Text",         "Anchor",          "VIA Through",  "VIA Blind",
+      "VIA Buried", "Background",  "Layer 1",      "Layer 2",         "Layer 3",      "Layer 4",
+      "Layer 5",    "Layer 6",     "Layer 7",      "Layer 8",         "Layer 9",      "Layer 10",
+      "Layer 11",   "Layer 12",    "Layer 13",     "Layer 14",        "Layer 15",     "Layer 16"};
   for (int i = 0; i < kLabelCount; ++i) {
     put_text(image, uint16_t(kLabelsOffset + i * kLabelBytes), labels[i]);
   }

@@ -11,9 +11,10 @@ namespace {
 
 uint16_t g_scratch_segment = 0;
 
-// The scratch block, allocated once and kept for the whole run.
-bool ensure_scratch() {
-  if (g_scratch_segment != 0) return true;
+// The scratch block, allocated with every load (the editor loads its driver
+// once) just below the driver's block, and kept for the whole run.
+bool allocate_scratch() {
+  g_scratch_segment = 0;
   uint16_t segment = 0, largest = 0;
   if (dos::allocate(kScratchParagraphs, &segment, &largest) != dos::kOk) return false;
   g_scratch_segment = segment;
@@ -54,7 +55,7 @@ uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
 }
 
 bool load_display_driver() {
-  if (!ensure_scratch()) return false;
+  if (!allocate_scratch()) return false;
   uint16_t block = 0, largest = 0;
   if (dos::allocate(kDriverLoadParagraphs, &block, &largest) != dos::kOk) return false;
 

@@ -48,14 +48,14 @@ enum DriverFunction : uint16_t {
 constexpr uint16_t kDriverLoadParagraphs = 3072;
 
 // Places in the scratch block.
-constexpr uint16_t kLinkOffset = 0;          // driver link: value, entry offset, entry segment
-constexpr uint16_t kStatusOffset = 6;        // status byte of driver function 0
-constexpr uint16_t kWorkSegmentOffset = 8;   // work-buffer segment from driver function 0
-constexpr uint16_t kXMaxOffset = 10;         // screen size from driver function 6
+constexpr uint16_t kLinkOffset = 0;         // driver link: value, entry offset, entry segment
+constexpr uint16_t kStatusOffset = 6;       // status byte of driver function 0
+constexpr uint16_t kWorkSegmentOffset = 8;  // work-buffer segment from driver function 0
+constexpr uint16_t kXMaxOffset = 10;        // screen size from driver function 6
 constexpr uint16_t kYMaxOffset = 12;
-constexpr uint16_t kStringOffset = 16;       // counted string: length byte, up to 80 characters
+constexpr uint16_t kStringOffset = 16;  // counted string: length byte, up to 80 characters
 constexpr uint16_t kStringChars = 80;
-constexpr uint16_t kBitmapOffset = 112;      // one bitmap at a time
+constexpr uint16_t kBitmapOffset = 112;  // one bitmap at a time
 constexpr uint16_t kBitmapBytes = 3072;
 constexpr uint16_t kScratchParagraphs = (kBitmapOffset + kBitmapBytes + 15) / 16;
 

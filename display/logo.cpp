@@ -126,20 +126,23 @@ const LogoBitmap kLogoBitmaps[] = {
 };
 const int kLogoBitmapCount = int(sizeof(kLogoBitmaps) / sizeof(kLogoBitmaps[0]));
 
-// From the box's top-left corner: the outer and inner frame, pad A, the track
-// over the chip, pad B, and the two drill holes.
+// From the box's top-left corner, one shape per line.
 const LogoStep kLogoFigure[] = {
-    {true, 319, 0},    {true, 0, 71},     {true, -319, 0},  {true, 0, -71},
-    {false, 3, 3},     {true, 313, 0},    {true, 0, 65},    {true, -313, 0},
-    {true, 0, -65},    {false, 11, 49},   {true, 6, 0},     {true, 3, 3},
-    {true, 0, 6},      {true, -3, 3},     {true, -6, 0},    {true, -3, -3},
-    {true, 0, -6},     {true, 3, -3},     {false, 9, 6},    {true, 101, 0},
-    {true, 6, -6},     {true, 60, 0},     {true, 6, 6},     {true, 100, 0},
-    {true, 0, -3},     {true, 3, -3},     {true, 6, 0},     {true, 3, 3},
-    {true, 0, 6},      {true, -3, 3},     {true, -6, 0},    {true, -3, -3},
-    {true, 0, -3},     {false, -279, -1}, {true, 1, 0},     {true, 0, 1},
-    {true, -1, 0},     {true, 0, -1},     {false, 285, 0},  {true, 1, 0},
-    {true, 0, 1},      {true, -1, 0},     {true, 0, -1},
+    {true, 319, 0},    {true, 0, 71},  {true, -319, 0}, {true, 0, -71},  // outer frame
+    {false, 3, 3},     {true, 313, 0}, {true, 0, 65},   {true, -313, 0},
+    {true, 0, -65},  // inner frame
+    {false, 11, 49},   {true, 6, 0},   {true, 3, 3},    {true, 0, 6},
+    {true, -3, 3},     {true, -6, 0},  {true, -3, -3},  {true, 0, -6},
+    {true, 3, -3},  // pad A
+    {false, 9, 6},     {true, 101, 0}, {true, 6, -6},   {true, 60, 0},
+    {true, 6, 6},      {true, 100, 0},  // track over the chip
+    {true, 0, -3},     {true, 3, -3},  {true, 6, 0},    {true, 3, 3},
+    {true, 0, 6},      {true, -3, 3},  {true, -6, 0},   {true, -3, -3},
+    {true, 0, -3},  // pad B
+    {false, -279, -1}, {true, 1, 0},   {true, 0, 1},    {true, -1, 0},
+    {true, 0, -1},  // drill of pad A
+    {false, 285, 0},   {true, 1, 0},   {true, 0, 1},    {true, -1, 0},
+    {true, 0, -1},  // drill of pad B
 };
 const int kLogoFigureSteps = int(sizeof(kLogoFigure) / sizeof(kLogoFigure[0]));
 
@@ -169,9 +172,8 @@ void draw_logo() {
     uint8_t* place = display::scratch_bytes(display::kBitmapOffset, bytes);
     if (place == nullptr) return;
     std::memcpy(place, b.bits, bytes);
-    call_driver(display::kDriverBitmap,
-                {bitmap.segment, bitmap.offset, b.rows, b.width_bytes, uint16_t(b.x - pen_x),
-                 uint16_t(b.y - pen_y), 0, 0, 0});
+    call_driver(display::kDriverBitmap, {bitmap.segment, bitmap.offset, b.rows, b.width_bytes,
+                                         uint16_t(b.x - pen_x), uint16_t(b.y - pen_y), 0, 0, 0});
     pen_x = b.x;
     pen_y = b.y;
   }

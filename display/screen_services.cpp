@@ -210,8 +210,7 @@ void draw_ellipse(int16_t centre_x, int16_t centre_y, int16_t x_radius, int16_t 
                   uint8_t colour, uint8_t write_mode) {
   set_write_mode(write_mode);
   set_colour(swap_grays(colour));
-  call_driver(display::kDriverEllipse,
-              {w(centre_x), w(centre_y), w(x_radius), w(y_radius), 0});
+  call_driver(display::kDriverEllipse, {w(centre_x), w(centre_y), w(x_radius), w(y_radius), 0});
 }
 
 void clear_rectangle(int16_t y1, int16_t x1, int16_t y2, int16_t x2) {

@@ -32,9 +32,7 @@ constexpr int16_t kLogoHeight = 72;
 constexpr uint8_t kLogoColour = 4;
 
 // 7 and 8 exchanged, other colours unchanged.
-constexpr uint8_t swap_grays(uint8_t colour) {
-  return colour == 7 ? 8 : colour == 8 ? 7 : colour;
-}
+constexpr uint8_t swap_grays(uint8_t colour) { return colour == 7 ? 8 : colour == 8 ? 7 : colour; }
 
 // 0: driver initialise, full screen, divisor 1, colour 8, identification.
 // Returns the driver's status byte (0 = graphics started).
@@ -48,8 +46,7 @@ void plot_point(int16_t x, int16_t y, uint8_t colour, uint8_t write_mode);
 // 4: the clip rectangle cleared, then filled with `colour` unless it is 0.
 void clear_area(uint8_t colour);
 // 5: one character in the text grid; codes 128 and above show as a blank.
-void draw_character(int16_t column, int16_t row, uint8_t character, uint8_t colour,
-                    uint8_t invert);
+void draw_character(int16_t column, int16_t row, uint8_t character, uint8_t colour, uint8_t invert);
 // 6, 7: the one saved area.
 void save_area(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void restore_area();

@@ -97,7 +97,8 @@ std::vector<uint8_t> expected_area() {
   put(464, {0, 1});
   put(480, {15, 15, 20});
   put(496, {15, 50, 45, 40, 35, 100, 50, 20, 50, 0, 0, 2, 0});
-  for (int i = 0; i < 16; ++i) put(uint16_t(512 + 26 * i + 16), {15, 45, 15, 15, 20, 0, 1, 0, 0, 0});
+  for (int i = 0; i < 16; ++i)
+    put(uint16_t(512 + 26 * i + 16), {15, 45, 15, 15, 20, 0, 1, 0, 0, 0});
   text(928, "DRIVER\\");
   text(992, "GRDRVA.DRV");
   text(1040, "MODULE\\");
@@ -156,15 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogueCase{"LowerBConfigure", "b", 0xFF, "GRDRVB.DRV", true},
                     DialogueCase{"OthersIgnored", "x1 {ESC}{ENTER}B", 0x01, "GRDRVB.DRV", true},
                     DialogueCase{"ExtendedIgnored", "{F8}c{F7}a", 0xFE, "GRDRVA.DRV", false}),
-    [](const testing::TestParamInfo<DialogueCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DialogueCase>& p) { return std::string(p.param.name); });
 
 // Catches a version mismatch that still copies, prints the wrong text or
 // reports success.
 TEST(ConfigurationOverlay, OtherVersionIsRefusedAndCopiesNothing) {
   const OverlayRun run = run_overlay("A", 0x0FFF, 0xFF);
   EXPECT_EQ(run.result, 0u);
-  EXPECT_EQ(run.output,
-            "\r\n<<<ERROR>>> This overlay is not compatible with Tarvo/PCB\r\n\r\n");
+  EXPECT_EQ(run.output, "\r\n<<<ERROR>>> This overlay is not compatible with Tarvo/PCB\r\n\r\n");
   for (size_t i = 0; i < run.area.size(); ++i) ASSERT_EQ(run.area[i], kUntouched) << i;
 }
 
@@ -179,13 +179,13 @@ TEST(OverlayImage, HeaderStoredBlockAndDriverList) {
   EXPECT_EQ(image[4], 0x01);
   EXPECT_EQ(image[5], 0x00);
   const uint8_t* stored = image.data() + 6;
-  EXPECT_EQ(stored[0], 7);                    // grid dots colour
-  EXPECT_EQ(stored[464], 1);                  // working layers, 1-based
+  EXPECT_EQ(stored[0], 7);    // grid dots colour
+  EXPECT_EQ(stored[464], 1);  // working layers, 1-based
   EXPECT_EQ(stored[465], 2);
-  EXPECT_EQ(stored[512 + 26 * 15 + 22], 2);   // last net pattern record's second layer
-  EXPECT_EQ(stored[1408], 2);                 // two layers
-  EXPECT_EQ(stored[992], 0);                  // no driver until one is chosen
-  EXPECT_EQ(stored[507], 0);                  // pass-two strategy set only by the overlay
+  EXPECT_EQ(stored[512 + 26 * 15 + 22], 2);  // last net pattern record's second layer
+  EXPECT_EQ(stored[1408], 2);                // two layers
+  EXPECT_EQ(stored[992], 0);                 // no driver until one is chosen
+  EXPECT_EQ(stored[507], 0);                 // pass-two strategy set only by the overlay
   const char* drivers = reinterpret_cast<const char*>(image.data() + config::kDriverListOffset);
   EXPECT_STREQ(drivers, "GRDRVA.DRV");
   EXPECT_STREQ(drivers + 16, "GRDRVB.DRV");
