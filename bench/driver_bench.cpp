@@ -84,7 +84,10 @@ void BM_ClearScreen(benchmark::State& state) {
   for (auto& p : planes) p.resize(kPageBytes);
   Driver& d = driver();
   run_pair(
-      state, [&] { d.call({12, 0, 0, 639, 349}); },
+      state,
+      [&] {
+        d.call({12, 0, 0, 639, 349});
+      },
       [&] {
         for (auto& p : planes) std::memset(p.data(), 0, p.size());
         benchmark::DoNotOptimize(planes[3].data());
@@ -95,7 +98,10 @@ void BM_FillRectangle(benchmark::State& state) {
   Driver& d = driver();
   d.call({34, 5});
   run_pair(
-      state, [&] { d.call({90, 13, 20, 612, 300}); },
+      state,
+      [&] {
+        d.call({90, 13, 20, 612, 300});
+      },
       [&] {
         uint8_t* f = linear_frame().data();
         for (int y = 20; y <= 300; ++y) std::memset(f + y * kWidth + 13, 5, 612 - 13 + 1);
@@ -157,7 +163,10 @@ void BM_Text(benchmark::State& state) {
   static std::vector<uint8_t> bits(kPageBytes);
   constexpr int kX = 13, kY = 100;  // unaligned, as text usually is
   run_pair(
-      state, [&] { d.call({56, d.data, 0x40, kX, kY}); },
+      state,
+      [&] {
+        d.call({56, d.data, 0x40, kX, kY});
+      },
       [&] {
         for (int c = 0; c < length; ++c) {
           const uint8_t* g = &glyphs[(uint8_t(kLine[c]) - 32) * 8];

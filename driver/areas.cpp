@@ -51,7 +51,8 @@ void text_cursor(bool show, int16_t x, int16_t y) {
   if (cursor.shown) {
     const LatchCopy latches;
     for (int r = 0; r < cursor.rows; ++r) {
-      latches.copy(uint16_t(kTextCursorBackup + r), uint16_t(cursor.screen_offset + r * kBytesPerRow));
+      latches.copy(uint16_t(kTextCursorBackup + r),
+                   uint16_t(cursor.screen_offset + r * kBytesPerRow));
     }
     cursor.shown = false;
   }
@@ -65,11 +66,13 @@ void text_cursor(bool show, int16_t x, int16_t y) {
   {
     const LatchCopy latches;
     for (int r = 0; r < cursor.rows; ++r) {
-      latches.copy(uint16_t(cursor.screen_offset + r * kBytesPerRow), uint16_t(kTextCursorBackup + r));
+      latches.copy(uint16_t(cursor.screen_offset + r * kBytesPerRow),
+                   uint16_t(kTextCursorBackup + r));
     }
   }
   const PlaneOp op = PlaneOp::invert();
-  for (int r = 0; r < cursor.rows; ++r) op.put(uint16_t(cursor.screen_offset + r * kBytesPerRow), 0xFF);
+  for (int r = 0; r < cursor.rows; ++r)
+    op.put(uint16_t(cursor.screen_offset + r * kBytesPerRow), 0xFF);
   cursor.shown = true;
 }
 
@@ -86,7 +89,8 @@ void screen_dump(dos::FarPtr result, int16_t first_row, int16_t row_count) {
     const AnyPlaneReader reader;
     for (int32_t r = 0; r < rows; ++r) {
       const uint16_t row = row_offset(first + r);
-      for (int b = 0; b < kBytesPerRow; ++b) buffer[r * kBytesPerRow + b] = reader.read(uint16_t(row + b));
+      for (int b = 0; b < kBytesPerRow; ++b)
+        buffer[r * kBytesPerRow + b] = reader.read(uint16_t(row + b));
     }
   }
   dos::poke16(out, 0);

@@ -136,7 +136,7 @@ constexpr std::array<uint8_t, kGlyphCount * kGlyphRows> build_table() {
   return table;
 }
 
-constexpr std::array<uint8_t, kGlyphCount * kGlyphRows> kFont = build_table();
+constexpr std::array<uint8_t, kGlyphCount* kGlyphRows> kFont = build_table();
 }  // namespace
 
 const uint8_t* glyph(uint8_t ch) {

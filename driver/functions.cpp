@@ -57,75 +57,144 @@ LineStyle variant_style() { return state().divisor > 2 ? LineStyle::kSolid : Lin
 uint32_t dispatch(int number, const Args& a) {
   DriverState& s = state();
   switch (number) {
-    case 0: return initialise(a.ptr(0), a.num(2), a.ptr(3));
-    case 2: close_graphics(); return 0;
-    case 4: draw_identification(); return 0;
+    case 0:
+      return initialise(a.ptr(0), a.num(2), a.ptr(3));
+    case 2:
+      close_graphics();
+      return 0;
+    case 4:
+      draw_identification();
+      return 0;
     case 6:
       store_word(a.ptr(0), uint16_t(kScreenMaxX));
       store_word(a.ptr(2), uint16_t(kScreenMaxY));
       return 0;
-    case 8: set_origin(a.num(0), a.num(1)); return 0;
-    case 10: set_window(a.num(0), a.num(1), a.num(2), a.num(3)); return 0;
-    case 12: draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kClear); return 0;
-    case 14: draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kInvert); return 0;
-    case 16: save_area(a.num(0), a.num(1), a.num(2), a.num(3)); return 0;
-    case 18: restore_area(); return 0;
+    case 8:
+      set_origin(a.num(0), a.num(1));
+      return 0;
+    case 10:
+      set_window(a.num(0), a.num(1), a.num(2), a.num(3));
+      return 0;
+    case 12:
+      draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kClear);
+      return 0;
+    case 14:
+      draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kInvert);
+      return 0;
+    case 16:
+      save_area(a.num(0), a.num(1), a.num(2), a.num(3));
+      return 0;
+    case 18:
+      restore_area();
+      return 0;
     case 20:
       s.kept = {s.logical_colour, s.divisor, s.position, s.window, s.origin, true};
       return 0;
-    case 22: restore_kept(); return 0;
-    case 24: draw_grid_dots(a.num(0), a.num(1), a.num(2)); return 0;
-    case 26: return 0;
-    case 28: text_cursor(a.num(0) != 0, a.num(1), a.num(2)); return 0;
-    case 30: set_divisor(a.num(0)); return 0;
-    case 32: return uint16_t(s.divisor);
+    case 22:
+      restore_kept();
+      return 0;
+    case 24:
+      draw_grid_dots(a.num(0), a.num(1), a.num(2));
+      return 0;
+    case 26:
+      return 0;
+    case 28:
+      text_cursor(a.num(0) != 0, a.num(1), a.num(2));
+      return 0;
+    case 30:
+      set_divisor(a.num(0));
+      return 0;
+    case 32:
+      return uint16_t(s.divisor);
     case 34:
       if (a.word(0) <= 15) set_logical_colour(uint8_t(a.word(0)));
       return 0;
-    case 36: return s.logical_colour;
-    case 38: s.position = {a.num(0), a.num(1)}; return 0;
-    case 40: move_by(a.num(0), a.num(1)); return 0;
-    case 42: draw_line(a.num(0), a.num(1), a.num(2), a.num(3), LineStyle::kSolid); return 0;
-    case 44: draw_line_by(a.num(0), a.num(1), LineStyle::kSolid); return 0;
-    case 46: draw_line(a.num(0), a.num(1), a.num(2), a.num(3), variant_style()); return 0;
-    case 48: draw_line_by(a.num(0), a.num(1), variant_style()); return 0;
-    case 50: draw_grid_dots(a.num(0), 0, 0); return 0;
-    case 52: draw_bitmap(a.ptr(0), a.num(2), a.num(3), a.num(4), a.num(5)); return 0;
+    case 36:
+      return s.logical_colour;
+    case 38:
+      s.position = {a.num(0), a.num(1)};
+      return 0;
+    case 40:
+      move_by(a.num(0), a.num(1));
+      return 0;
+    case 42:
+      draw_line(a.num(0), a.num(1), a.num(2), a.num(3), LineStyle::kSolid);
+      return 0;
+    case 44:
+      draw_line_by(a.num(0), a.num(1), LineStyle::kSolid);
+      return 0;
+    case 46:
+      draw_line(a.num(0), a.num(1), a.num(2), a.num(3), variant_style());
+      return 0;
+    case 48:
+      draw_line_by(a.num(0), a.num(1), variant_style());
+      return 0;
+    case 50:
+      draw_grid_dots(a.num(0), 0, 0);
+      return 0;
+    case 52:
+      draw_bitmap(a.ptr(0), a.num(2), a.num(3), a.num(4), a.num(5));
+      return 0;
     case 54:
       move_by(a.num(2), a.num(3));
       draw_text(a.ptr(0), s.position.x, s.position.y, 1);
       return 0;
-    case 56: draw_text(a.ptr(0), a.num(2), a.num(3), 1); return 0;
-    case 58: return s.work_segment == 0 ? 0 : uint32_t(s.work_segment) << 16;
-    case 60: screen_dump(a.ptr(0), a.num(2), a.num(3)); return 0;
-    case 62: s.tick_counter = a.word(0); return 0;
-    case 64: return s.tick_counter;
+    case 56:
+      draw_text(a.ptr(0), a.num(2), a.num(3), 1);
+      return 0;
+    case 58:
+      return s.work_segment == 0 ? 0 : uint32_t(s.work_segment) << 16;
+    case 60:
+      screen_dump(a.ptr(0), a.num(2), a.num(3));
+      return 0;
+    case 62:
+      s.tick_counter = a.word(0);
+      return 0;
+    case 64:
+      return s.tick_counter;
     case 66:
       s.single_colour = true;
       s.draw_function = kFunctionXor;
       set_logical_colour(s.logical_colour);
       return 0;
-    case 68: end_single_colour(kFunctionXor); return 0;
-    case 70: end_single_colour(kFunctionOr); return 0;
-    case 72: return 0;
-    case 74: draw_line_by(a.num(0), a.num(1), LineStyle::kDashed); return 0;
-    case 76: draw_line(a.num(0), a.num(1), a.num(2), a.num(3), LineStyle::kDashed); return 0;
+    case 68:
+      end_single_colour(kFunctionXor);
+      return 0;
+    case 70:
+      end_single_colour(kFunctionOr);
+      return 0;
+    case 72:
+      return 0;
+    case 74:
+      draw_line_by(a.num(0), a.num(1), LineStyle::kDashed);
+      return 0;
+    case 76:
+      draw_line(a.num(0), a.num(1), a.num(2), a.num(3), LineStyle::kDashed);
+      return 0;
     case 78:
       draw_ellipse(int16_t(s.position.x + a.num(0)), int16_t(s.position.y + a.num(1)), a.num(2),
                    a.num(3), a.num(4) != 0);
       return 0;
-    case 80: draw_ellipse(a.num(0), a.num(1), a.num(2), a.num(3), a.num(4) != 0); return 0;
+    case 80:
+      draw_ellipse(a.num(0), a.num(1), a.num(2), a.num(3), a.num(4) != 0);
+      return 0;
     case 82:
       move_by(a.num(2), a.num(3));
       draw_text(a.ptr(0), s.position.x, s.position.y, a.num(4));
       return 0;
-    case 84: draw_text(a.ptr(0), a.num(2), a.num(3), a.num(4)); return 0;
+    case 84:
+      draw_text(a.ptr(0), a.num(2), a.num(3), a.num(4));
+      return 0;
     case 86:
       draw_thick_line(s.position.x, s.position.y, int16_t(s.position.x + a.num(0)),
                       int16_t(s.position.y + a.num(1)), a.num(2), a.num(3));
       return 0;
-    case 88: draw_thick_line(a.num(0), a.num(1), a.num(2), a.num(3), a.num(4), a.num(5)); return 0;
-    case 90: draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kFill); return 0;
+    case 88:
+      draw_thick_line(a.num(0), a.num(1), a.num(2), a.num(3), a.num(4), a.num(5));
+      return 0;
+    case 90:
+      draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kFill);
+      return 0;
   }
   return 0;
 }

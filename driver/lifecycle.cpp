@@ -47,7 +47,8 @@ uint16_t initialise(dos::FarPtr status, int16_t max_divisor, dos::FarPtr buffer_
     }
   }
   if (max_divisor > 1 && s.table_segment == 0) {
-    const int32_t entries = std::min<int32_t>(int32_t(kScreenMaxX + 1) * max_divisor, kMaxTableEntries);
+    const int32_t entries =
+        std::min<int32_t>(int32_t(kScreenMaxX + 1) * max_divisor, kMaxTableEntries);
     const uint16_t paragraphs = uint16_t((entries * 2 + 15) / 16);
     const uint16_t error = dos::allocate(paragraphs, &s.table_segment, &largest);
     if (error != dos::kOk) {

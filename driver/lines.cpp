@@ -12,10 +12,14 @@ enum : unsigned { kLeft = 1, kRight = 2, kAbove = 4, kBelow = 8 };
 
 unsigned outcode(int64_t x, int64_t y, const Box& b) {
   unsigned code = 0;
-  if (x < b.x1) code |= kLeft;
-  else if (x > b.x2) code |= kRight;
-  if (y < b.y1) code |= kAbove;
-  else if (y > b.y2) code |= kBelow;
+  if (x < b.x1)
+    code |= kLeft;
+  else if (x > b.x2)
+    code |= kRight;
+  if (y < b.y1)
+    code |= kAbove;
+  else if (y > b.y2)
+    code |= kBelow;
   return code;
 }
 

@@ -13,9 +13,12 @@ namespace grdrva {
 namespace {
 PlaneOp op_for(RectOp op) {
   switch (op) {
-    case RectOp::kClear: return PlaneOp::clear();
-    case RectOp::kInvert: return PlaneOp::invert();
-    case RectOp::kFill: break;
+    case RectOp::kClear:
+      return PlaneOp::clear();
+    case RectOp::kInvert:
+      return PlaneOp::invert();
+    case RectOp::kFill:
+      break;
   }
   return PlaneOp::pen();
 }

@@ -15,10 +15,14 @@ uint8_t rotate_right(uint8_t v, uint8_t count) {
 
 uint8_t combine(Function f, uint8_t data, uint8_t latch) {
   switch (f) {
-    case Function::kReplace: return data;
-    case Function::kAnd: return uint8_t(data & latch);
-    case Function::kOr: return uint8_t(data | latch);
-    case Function::kXor: return uint8_t(data ^ latch);
+    case Function::kReplace:
+      return data;
+    case Function::kAnd:
+      return uint8_t(data & latch);
+    case Function::kOr:
+      return uint8_t(data | latch);
+    case Function::kXor:
+      return uint8_t(data ^ latch);
   }
   return data;
 }
@@ -36,15 +40,33 @@ void graphics_out(GraphicsController& g, uint16_t port, uint8_t value) {
   }
   if (port != kDataPort) return;
   switch (g.index) {
-    case 0: g.set_reset = uint8_t(value & 0x0F); break;
-    case 1: g.enable_set_reset = uint8_t(value & 0x0F); break;
-    case 2: g.colour_compare = uint8_t(value & 0x0F); break;
-    case 3: g.data_rotate = DataRotate::from_byte(value); break;
-    case 4: g.read_map_select = uint8_t(value & 0x03); break;
-    case 5: g.mode = GraphicsMode::from_byte(value); break;
-    case 6: g.miscellaneous = uint8_t(value & 0x0F); break;
-    case 7: g.colour_dont_care = uint8_t(value & 0x0F); break;
-    case 8: g.bit_mask = value; break;
+    case 0:
+      g.set_reset = uint8_t(value & 0x0F);
+      break;
+    case 1:
+      g.enable_set_reset = uint8_t(value & 0x0F);
+      break;
+    case 2:
+      g.colour_compare = uint8_t(value & 0x0F);
+      break;
+    case 3:
+      g.data_rotate = DataRotate::from_byte(value);
+      break;
+    case 4:
+      g.read_map_select = uint8_t(value & 0x03);
+      break;
+    case 5:
+      g.mode = GraphicsMode::from_byte(value);
+      break;
+    case 6:
+      g.miscellaneous = uint8_t(value & 0x0F);
+      break;
+    case 7:
+      g.colour_dont_care = uint8_t(value & 0x0F);
+      break;
+    case 8:
+      g.bit_mask = value;
+      break;
   }
 }
 
@@ -52,15 +74,24 @@ uint8_t graphics_in(const GraphicsController& g, uint16_t port) {
   if (port == kIndexPort) return g.index;
   if (port != kDataPort) return 0xFF;
   switch (g.index) {
-    case 0: return g.set_reset;
-    case 1: return g.enable_set_reset;
-    case 2: return g.colour_compare;
-    case 3: return g.data_rotate.to_byte();
-    case 4: return g.read_map_select;
-    case 5: return g.mode.to_byte();
-    case 6: return g.miscellaneous;
-    case 7: return g.colour_dont_care;
-    case 8: return g.bit_mask;
+    case 0:
+      return g.set_reset;
+    case 1:
+      return g.enable_set_reset;
+    case 2:
+      return g.colour_compare;
+    case 3:
+      return g.data_rotate.to_byte();
+    case 4:
+      return g.read_map_select;
+    case 5:
+      return g.mode.to_byte();
+    case 6:
+      return g.miscellaneous;
+    case 7:
+      return g.colour_dont_care;
+    case 8:
+      return g.bit_mask;
   }
   return 0xFF;
 }
@@ -74,8 +105,7 @@ void graphics_write_path(const GraphicsController& g, uint8_t data, const uint8_
       // combined with the latch, then the bit mask picks data or latch.
       const uint8_t rotated = rotate_right(data, g.data_rotate.rotate_count);
       for (int p = 0; p < 4; ++p) {
-        const uint8_t source =
-            (g.enable_set_reset >> p) & 1 ? spread(g.set_reset, p) : rotated;
+        const uint8_t source = (g.enable_set_reset >> p) & 1 ? spread(g.set_reset, p) : rotated;
         const uint8_t result = combine(f, source, latches[p]);
         out[p] = uint8_t((result & g.bit_mask) | (latches[p] & ~g.bit_mask));
       }
@@ -105,7 +135,8 @@ uint8_t graphics_read_path(const GraphicsController& g, const uint8_t latches[4]
   // the compare colour.
   uint8_t match = 0xFF;
   for (int p = 0; p < 4; ++p) {
-    if ((g.colour_dont_care >> p) & 1) match &= uint8_t(~(latches[p] ^ spread(g.colour_compare, p)));
+    if ((g.colour_dont_care >> p) & 1)
+      match &= uint8_t(~(latches[p] ^ spread(g.colour_compare, p)));
   }
   return match;
 }

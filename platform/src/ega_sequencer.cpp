@@ -20,11 +20,21 @@ void sequencer_out(Sequencer& s, uint16_t port, uint8_t value) {
   }
   if (port != kDataPort || s.index >= kRegisterCount) return;
   switch (s.index) {
-    case 0: s.reset = uint8_t(value & 0x03); break;
-    case 1: s.clocking_mode = value; break;
-    case 2: s.map_mask = MapMask::from_byte(value); break;
-    case 3: s.character_map = uint8_t(value & 0x0F); break;
-    case 4: s.memory_mode = uint8_t(value & 0x0F); break;
+    case 0:
+      s.reset = uint8_t(value & 0x03);
+      break;
+    case 1:
+      s.clocking_mode = value;
+      break;
+    case 2:
+      s.map_mask = MapMask::from_byte(value);
+      break;
+    case 3:
+      s.character_map = uint8_t(value & 0x0F);
+      break;
+    case 4:
+      s.memory_mode = uint8_t(value & 0x0F);
+      break;
   }
 }
 
@@ -32,11 +42,16 @@ uint8_t sequencer_in(const Sequencer& s, uint16_t port) {
   if (port == kIndexPort) return s.index;
   if (port != kDataPort) return 0xFF;
   switch (s.index) {
-    case 0: return s.reset;
-    case 1: return s.clocking_mode;
-    case 2: return s.map_mask.to_byte();
-    case 3: return s.character_map;
-    case 4: return s.memory_mode;
+    case 0:
+      return s.reset;
+    case 1:
+      return s.clocking_mode;
+    case 2:
+      return s.map_mask.to_byte();
+    case 3:
+      return s.character_map;
+    case 4:
+      return s.memory_mode;
   }
   return 0xFF;
 }

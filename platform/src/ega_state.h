@@ -17,7 +17,7 @@ struct MapMask {
 
 struct Sequencer {
   uint8_t index = 0;
-  uint8_t reset = 0x03;        // register 0
+  uint8_t reset = 0x03;          // register 0
   uint8_t clocking_mode = 0x01;  // register 1: 8-dot characters
   MapMask map_mask;              // register 2
   uint8_t character_map = 0x00;  // register 3
@@ -30,16 +30,14 @@ enum class Function : uint8_t { kReplace = 0, kAnd = 1, kOr = 2, kXor = 3 };
 struct DataRotate {
   uint8_t rotate_count = 0;                // bits 0-2: rotate CPU data right
   Function function = Function::kReplace;  // bits 3-4: combination with the latches
-  static DataRotate from_byte(uint8_t v) {
-    return {uint8_t(v & 0x07), Function((v >> 3) & 0x03)};
-  }
+  static DataRotate from_byte(uint8_t v) { return {uint8_t(v & 0x07), Function((v >> 3) & 0x03)}; }
   uint8_t to_byte() const { return uint8_t(rotate_count | (uint8_t(function) << 3)); }
 };
 
 struct GraphicsMode {
-  uint8_t write_mode = 0;  // bits 0-1: 0, 1 or 2
-  uint8_t read_mode = 0;   // bit 3: 0 plane byte, 1 colour compare
-  bool odd_even = false;   // bit 4
+  uint8_t write_mode = 0;       // bits 0-1: 0, 1 or 2
+  uint8_t read_mode = 0;        // bit 3: 0 plane byte, 1 colour compare
+  bool odd_even = false;        // bit 4
   bool shift_register = false;  // bit 5 (CGA-style shifting, display side only)
   static GraphicsMode from_byte(uint8_t v) {
     return {uint8_t(v & 0x03), uint8_t((v >> 3) & 0x01), (v & 0x10) != 0, (v & 0x20) != 0};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,13 +30,14 @@ class DriverTest : public ::testing::Test {
   static constexpr uint16_t kLink = 0x00;
   static constexpr uint16_t kStatus = 0x08;
   static constexpr uint16_t kBufferSegment = 0x0A;
-  static constexpr uint16_t kWords = 0x10;   // scratch words for results
-  static constexpr uint16_t kText = 0x40;    // counted strings, bitmaps
+  static constexpr uint16_t kWords = 0x10;  // scratch words for results
+  static constexpr uint16_t kText = 0x40;   // counted strings, bitmaps
   static constexpr uint16_t kLoadParagraphs = 3072;
 
  protected:
-
   void SetUp() override {
+    // Drive C: is the directory the machine starts in: the build folder.
+    std::filesystem::current_path(PCB_BINARY_DIR);
     machine::Options options;
     options.headless = true;
     options.mouse = false;

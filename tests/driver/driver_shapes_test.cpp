@@ -121,20 +121,18 @@ TEST_P(XorTwice, DrawingTwiceRestoresTheScreen) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Primitives, XorTwice,
-    ::testing::Values(
-        XorCase{"line_shallow", 42, {20, 30, 600, 200}},
-        XorCase{"line_steep", 42, {300, 10, 310, 340}},
-        XorCase{"dashed_line", 76, {0, 0, 639, 349}},
-        XorCase{"thick_filled_horizontal", 88, {50, 120, 500, 120, 6, 2}},
-        XorCase{"thick_filled_diagonal", 88, {100, 50, 300, 250, 5, 2}},
-        XorCase{"thick_filled_oblique", 88, {100, 50, 450, 200, 7, 2}},
-        XorCase{"thick_outline", 88, {100, 50, 300, 250, 9, 0}},
-        XorCase{"ellipse_outline", 80, {320, 175, 150, 90, 0}},
-        XorCase{"ellipse_filled", 80, {320, 175, 150, 90, 1}},
-        XorCase{"ellipse_flat", 80, {320, 175, 200, 2, 0}},
-        XorCase{"grid", 24, {3, 1, 2}},
-        XorCase{"fill", 90, {33, 44, 555, 266}},
-        XorCase{"text", 56, {kDataSegment, DriverTest::kText, 260, 120}}),
+    ::testing::Values(XorCase{"line_shallow", 42, {20, 30, 600, 200}},
+                      XorCase{"line_steep", 42, {300, 10, 310, 340}},
+                      XorCase{"dashed_line", 76, {0, 0, 639, 349}},
+                      XorCase{"thick_filled_horizontal", 88, {50, 120, 500, 120, 6, 2}},
+                      XorCase{"thick_filled_diagonal", 88, {100, 50, 300, 250, 5, 2}},
+                      XorCase{"thick_filled_oblique", 88, {100, 50, 450, 200, 7, 2}},
+                      XorCase{"thick_outline", 88, {100, 50, 300, 250, 9, 0}},
+                      XorCase{"ellipse_outline", 80, {320, 175, 150, 90, 0}},
+                      XorCase{"ellipse_filled", 80, {320, 175, 150, 90, 1}},
+                      XorCase{"ellipse_flat", 80, {320, 175, 200, 2, 0}},
+                      XorCase{"grid", 24, {3, 1, 2}}, XorCase{"fill", 90, {33, 44, 555, 266}},
+                      XorCase{"text", 56, {kDataSegment, DriverTest::kText, 260, 120}}),
     CaseName{});
 
 // Catches a single-colour mode that keeps the colour map or draws with or.
@@ -172,9 +170,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Lines,
     ::testing::Values(
         LineCase{"point", 7, 7, 7, 7, {{7, 7}}},
-        LineCase{"horizontal_across_bytes", 6, 20, 17, 20,
-                 {{6, 20}, {7, 20}, {8, 20}, {9, 20}, {10, 20}, {11, 20}, {12, 20}, {13, 20},
-                  {14, 20}, {15, 20}, {16, 20}, {17, 20}}},
+        LineCase{"horizontal_across_bytes",
+                 6,
+                 20,
+                 17,
+                 20,
+                 {{6, 20},
+                  {7, 20},
+                  {8, 20},
+                  {9, 20},
+                  {10, 20},
+                  {11, 20},
+                  {12, 20},
+                  {13, 20},
+                  {14, 20},
+                  {15, 20},
+                  {16, 20},
+                  {17, 20}}},
         LineCase{"horizontal_reversed", 9, 3, 5, 3, {{5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}}},
         LineCase{"vertical", 5, 5, 5, 9, {{5, 5}, {5, 6}, {5, 7}, {5, 8}, {5, 9}}},
         LineCase{"diagonal", 10, 10, 14, 6, {{10, 10}, {11, 9}, {12, 8}, {13, 7}, {14, 6}}},
@@ -216,8 +228,8 @@ TEST_F(LoadedDriverTest, DivisorScalesWithAndWithoutTheLookupTable) {
     ASSERT_EQ(init(max_divisor), 0u);
     colour(2);
     call(30, {3});
-    call(10, {w(30), w(0), w(1800), w(900)});  // origin stays at 0, 0
-    call(42, {w(30), w(9), w(330), w(9)});    // x 0..100 on the screen, row 3
+    call(10, {w(30), w(0), w(1800), w(900)});   // origin stays at 0, 0
+    call(42, {w(30), w(9), w(330), w(9)});      // x 0..100 on the screen, row 3
     call(42, {w(330), w(30), w(630), w(330)});  // (100, 10)..(200, 110)
     pictures.push_back(screen());
     EXPECT_EQ(count_set(0, 3, 639, 3), 101);

@@ -15,7 +15,9 @@ std::vector<uint8_t> cell(int x, int y, int size = 1) {
 
 class TextTest : public DriverTest {
  protected:
-  void text(const std::string& s, int x, int y) { call(56, {data_segment_, counted(s), w(x), w(y)}); }
+  void text(const std::string& s, int x, int y) {
+    call(56, {data_segment_, counted(s), w(x), w(y)});
+  }
   // How the character looks drawn alone on a clear screen, full window.
   std::vector<uint8_t> reference(char ch) {
     window(0, 0, 639, 349);
@@ -30,14 +32,15 @@ class TextTest : public DriverTest {
 // Catches glyphs that spill out of their cell, blank glyphs and duplicated shapes.
 TEST_F(TextTest, EveryGlyphStaysInItsCellAndDiffersFromTheOthers) {
   colour(15);
-  std::set<std::vector<uint8_t>> shapes;
+  std::set<std::string> shapes;
   for (int ch = 33; ch <= 127; ++ch) {
     SCOPED_TRACE(ch);
     text(std::string(1, char(ch)), 100, 100);
     const int inside = count_set(100, 93, 107, 100);
     EXPECT_GT(inside, 0);
     EXPECT_EQ(count_set(), inside);
-    shapes.insert(cell(100, 100));
+    const std::vector<uint8_t> shape = cell(100, 100);
+    shapes.emplace(shape.begin(), shape.end());
     call(12, {0, 0, 639, 349});
   }
   EXPECT_EQ(shapes.size(), 95u);
@@ -61,10 +64,10 @@ TEST_F(TextTest, CharactersOutsideTheWindowAreSkippedWhole) {
 TEST_F(TextTest, StringsOutsideTheWindowVerticallyAreSkipped) {
   colour(14);
   window(0, 50, 639, 60);
-  text("HHHH", 100, 49);   // rows 42..49: above
-  text("HHHH", 100, 68);   // rows 61..68: below
-  text("HHHH", 700, 55);   // right of the window
-  text("HHHH", -40, 55);   // left of it
+  text("HHHH", 100, 49);  // rows 42..49: above
+  text("HHHH", 100, 68);  // rows 61..68: below
+  text("HHHH", 700, 55);  // right of the window
+  text("HHHH", -40, 55);  // left of it
   EXPECT_EQ(count_set(), 0);
   text("H", 100, 52);  // rows 45..52: only 50..52 inside
   EXPECT_GT(count_set(100, 50, 107, 52), 0);
@@ -116,9 +119,9 @@ TEST_F(TextTest, IdentificationIsWrittenOnRow28) {
   EXPECT_EQ(count_set(), count_set(0, 21, width - 1, 28));
   for (int x = 0; x < width; ++x)
     for (int y = 21; y <= 28; ++y) ASSERT_TRUE(ega::pixel(x, y) == 0 || ega::pixel(x, y) == 7);
-  EXPECT_EQ(cell(0, 28), e);                    // "Enhanced ..."
-  EXPECT_EQ(count_set(336, 21, 359, 28), 0);    // the version text's three blanks
-  EXPECT_EQ(cell(360, 28), v);                  // "V3.10"
+  EXPECT_EQ(cell(0, 28), e);                  // "Enhanced ..."
+  EXPECT_EQ(count_set(336, 21, 359, 28), 0);  // the version text's three blanks
+  EXPECT_EQ(cell(360, 28), v);                // "V3.10"
 }
 
 // Catches a text cursor that does not give back what was under it.
