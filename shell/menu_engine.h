@@ -43,7 +43,14 @@ void redraw_current_menu();
 void hide_menu();
 void show_menu();
 void again();
-// One turn of a list menu (keys, Enter, Esc, hot keys, mouse).
-void list_menu_step();
+// One turn of a list menu (keys, Enter, Esc, hot keys, mouse); false when
+// nothing happened.
+bool list_menu_step();
 
+}  // namespace shell
+
+namespace shell {
+// Saves the screen under the current list menu's box (after a redraw that
+// rebuilt the picture under it).
+void save_list_background();
 }  // namespace shell

@@ -1,9 +1,8 @@
 #pragma once
 // The editor's own data in conventional memory. Its data segment sits just
 // after the program prefix; offset 0 is the configuration area that the
-// configuration overlay fills, and a few small blocks that other program
-// files reach by far address (the overlay parameter block, the driver link)
-// follow it.
+// configuration overlay fills, and the small blocks that other program
+// files reach by far address (the overlay parameter block) follow it.
 #include <cstdint>
 
 #include "platform/far.h"

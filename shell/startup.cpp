@@ -57,13 +57,28 @@ bool run_configuration_overlay(uint8_t flag) {
 
 // ---------------------------------------------------------------------------
 
+#include "display/board_redraw.h"
 #include "display/display_driver.h"
 #include "display/screen_services.h"
 #include "plot/plotter_driver.h"
 #include "shell/opening_screen.h"
+#include "shell/bells.h"
+#include "shell/cursor_view.h"
+#include "shell/input.h"
 #include "shell/shell_state.h"
 
 namespace shell {
+
+// Copies the configured values into the working settings.
+static void load_working_settings() {
+  const config::ConfigurationArea area(config::configuration_area());
+  CursorView& v = cursor_view();
+  v.grid = area.byte(config::kGrid);
+  if (v.grid == 0) v.grid = 1;
+  v.grid_hundredths = uint16_t(v.grid * 100);
+  v.layer_count = uint8_t((area.byte(config::kLayerCount) & 0x0F) + 1);
+  display::load_colour_table(config::configuration_area());
+}
 
 void main_entry() {
   ShellState& state = shell_state();
@@ -80,6 +95,7 @@ void main_entry() {
   state.plotter_driver_present = plot::load_plotter_driver();
   if (!display::load_display_driver()) dos::exit(kStartupFailureStatus);
   screen::init_graphics();
+  detect_mouse();
 
   // The request cannot be met beside the program and its buffers; what DOS
   // reports as the largest free block is the free system memory.
@@ -89,6 +105,7 @@ void main_entry() {
     largest = 0x8000;
   }
   state.free_system_memory = largest;
+  load_working_settings();
 
   show_opening_screen();
   run_editor();

@@ -1,0 +1,68 @@
+#include "editor_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "config/configuration_area.h"
+#include "display/board_redraw.h"
+#include "display/display_driver.h"
+#include "display/screen_services.h"
+#include "platform/dos.h"
+#include "platform/machine.h"
+#include "shell/cursor_view.h"
+#include "shell/input.h"
+#include "shell/program_data.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+namespace test_support {
+namespace {
+
+std::string events_path() {
+  return "/tmp/pcbedit-shell-events-" + std::to_string(getpid()) + ".txt";
+}
+
+}  // namespace
+
+void start_editor(const std::string& keys) {
+  std::remove(events_path().c_str());
+  machine::Options options;
+  options.headless = true;
+  options.keys = "A" + keys;
+  options.events = events_path();
+  if (chdir(PCB_WORKSPACE) != 0) std::abort();
+  machine::start(options);
+  uint16_t largest = 0;
+  dos::resize(dos::psp_segment(), shell::kProgramImageParagraphs, &largest);
+  config::set_configuration_area(shell::data_at(0, config::kConfigurationBytes));
+  if (!shell::run_configuration_overlay(0) || !display::load_display_driver()) std::abort();
+  screen::init_graphics();
+  shell::detect_mouse();
+  display::load_colour_table(config::configuration_area());
+  screen::ClipRectangle area;
+  screen::clip_control(0, &area);
+  shell::ShellState& state = shell::shell_state();
+  state.board_area[0] = area.x_min;
+  state.board_area[1] = area.x_max;
+  state.board_area[2] = area.y_min;
+  state.board_area[3] = area.y_max;
+  state.menu_floor = int16_t(area.y_max + 20);
+  shell::CursorView& v = shell::cursor_view();
+  v = shell::CursorView{};
+  v.mouse_present = 0;
+  shell::compute_screen_centre();
+  v.cursor_y = v.centre_y;
+  v.cursor_x = v.centre_x;
+}
+
+std::string events() {
+  std::ifstream in(events_path());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace test_support
