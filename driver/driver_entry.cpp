@@ -10,7 +10,7 @@ namespace {
 // The driver keeps the first kilobyte of its load block; the rest goes back.
 constexpr uint16_t kResidentParagraphs = 64;
 constexpr uint16_t kLinkValue = 11;
-constexpr char kNotice[] = "EGA graphics driver GRDRVA   V3.10    5-APR-88\r\n$";
+constexpr char kNotice[] = "\r\nEGA graphics driver GRDRVA   V3.10    5-APR-88\r\n$";
 }  // namespace
 
 PCB_PROGRAM_START {

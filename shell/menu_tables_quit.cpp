@@ -7,6 +7,7 @@
 #include "library/menu_tables_library.h"
 #include "plot/menu_tables_plot.h"
 #include "routing/menu_tables_routing.h"
+#include "shell/leaving.h"
 #include "shell/menu_engine.h"
 
 namespace shell {
@@ -14,8 +15,9 @@ namespace shell {
 // Commands of these menus. Each ends by leaving its menu; the code of the
 // command (here, in the board files, the net files, the import readers and
 // the library editor) gives them their work.
-void quit_abandon_program() { leave_menu(); }
-void quit_suspend_to_dos() { leave_menu(); }
+void quit_abandon_program() { end_program(); }
+// Back from the interpreter the Quit list is open again, as it was.
+void quit_suspend_to_dos() { suspend_to_dos(); }
 void quit_update_file() { leave_menu(); }
 void quit_write_to_file() { leave_menu(); }
 void initialize_use_netlist() { leave_menu(); }

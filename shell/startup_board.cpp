@@ -90,7 +90,10 @@ void run_startup_macro() {
   if (code != 0) macro_hook(code);
 }
 
-void ask_abandon_program() { open_menu(abandon_program_menu); }
+void ask_abandon_program() {
+  // A second close while the question is open leaves it as it is.
+  if (menu_engine().current != &abandon_program_menu) open_submenu(abandon_program_menu);
+}
 
 void set_yes_no_texts() {}
 

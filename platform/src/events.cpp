@@ -13,7 +13,7 @@ namespace {
 
 // The screen is shown at most this often, however often the program looks.
 constexpr auto kPresentInterval = std::chrono::milliseconds(16);
-constexpr int kIdleWaitMs = 10;
+constexpr int kIdleWaitMs = 30;  // host events end the wait at once
 
 struct InputState {
   bool screen_changed = true;
