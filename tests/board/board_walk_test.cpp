@@ -1,0 +1,127 @@
+// Walking modules, their sections and the free texts of a small board.
+#include "board/board_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board_builder.h"
+
+namespace {
+
+using test_support::ModuleShape;
+
+std::string chars(const uint8_t* p, int n) {
+  return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+class BoardWalk : public testing::Test {
+ protected:
+  void SetUp() override {
+    board::make_fresh_board_state();
+    a = test_support::add_module({0, 10, 0, 10, 2, 1, 3, 1});
+    b = test_support::add_module({0, 10, 0, 10, 0, 0, 0, 2});  // header only
+    c = test_support::add_module({0, 10, 0, 10, 1, 2, 0, 3});  // no pads
+  }
+  uint16_t a = 0, b = 0, c = 0;
+};
+
+// Catches module walks that step by a wrong length, skip an empty record or
+// run past module end.
+TEST_F(BoardWalk, ModulesFollowEachOtherToModuleEnd) {
+  const uint16_t a_length = 48 + 2 * 6 + 4 * 24;
+  EXPECT_EQ(a, 48);
+  EXPECT_EQ(b, 48 + a_length);
+  EXPECT_EQ(c, 48 + a_length + 48);
+  std::vector<uint16_t> walked;
+  for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m))
+    walked.push_back(m);
+  EXPECT_EQ(walked, (std::vector<uint16_t>{a, b, c}));
+  EXPECT_EQ(board::board_state().module_end, c + 48 + 6 + 2 * 24);
+}
+
+// Catches section walks that start at the wrong section, misread the
+// section ends or yield entries of an empty section.
+TEST_F(BoardWalk, SectionsYieldTheirOwnEntries) {
+  struct Row {
+    const char* section;
+    uint16_t module;
+    uint16_t (*first)(uint16_t);
+    uint16_t (*next)(uint16_t, uint16_t);
+    int16_t (*y)(uint16_t);
+    std::vector<int16_t> ys;  // Y of each entry, as the builder wrote it
+  };
+  int16_t (*outline_y)(uint16_t) = [](uint16_t e) { return board::outline_point_at(e).y(); };
+  int16_t (*name_y)(uint16_t) = [](uint16_t e) { return board::name_text_at(e).y(); };
+  int16_t (*pad_y)(uint16_t) = [](uint16_t e) { return board::pad_at(e).y(); };
+  using board::first_name_text, board::next_name_text, board::first_outline_point,
+      board::next_outline_point, board::first_pad, board::next_pad;
+  const Row rows[] = {
+      {"outline", a, first_outline_point, next_outline_point, outline_y, {1000, 1001}},
+      {"names", a, first_name_text, next_name_text, name_y, {1100}},
+      {"pads", a, first_pad, next_pad, pad_y, {1200, 1201, 1202}},
+      {"outline", b, first_outline_point, next_outline_point, outline_y, {}},
+      {"names", b, first_name_text, next_name_text, name_y, {}},
+      {"pads", b, first_pad, next_pad, pad_y, {}},
+      {"outline", c, first_outline_point, next_outline_point, outline_y, {3000}},
+      {"names", c, first_name_text, next_name_text, name_y, {3100, 3101}},
+      {"pads", c, first_pad, next_pad, pad_y, {}},
+  };
+  for (const Row& row : rows) {
+    std::vector<int16_t> ys;
+    for (uint16_t e = row.first(row.module); e != board::kNoRecord; e = row.next(row.module, e))
+      ys.push_back(row.y(e));
+    EXPECT_EQ(ys, row.ys) << row.section << " of module at " << row.module;
+  }
+}
+
+// Catches pad references that are not module-buffer offsets, and fields
+// read from the wrong bytes of a pad.
+TEST_F(BoardWalk, PadReferenceIsTheRecordOffset) {
+  const uint16_t second = board::next_pad(a, board::first_pad(a));
+  EXPECT_EQ(second, a + 48 + 2 * 6 + 24 + 24);
+  const board::PadRecord pad = board::pad_at(second);
+  EXPECT_EQ(chars(pad.pad_name(), 4), "P1  ");
+  EXPECT_EQ(chars(pad.net_name(), 8), "N1      ");
+  EXPECT_EQ(pad.x(), 1701);
+  EXPECT_EQ(pad.drill(), 32);
+  EXPECT_EQ(board::module_containing(second), a);
+  EXPECT_EQ(board::module_containing(uint16_t(c + 48)), c);
+  EXPECT_EQ(board::module_containing(board::board_state().module_end), board::kNoRecord);
+  EXPECT_EQ(board::module_containing(10), board::kNoRecord);  // the board header
+}
+
+// Catches a walk that loops forever on a zero length or runs past module
+// end on a record whose length word is broken.
+TEST_F(BoardWalk, BrokenRecordLengthEndsTheWalk) {
+  for (uint16_t length : {0, 47, 0xFFF0}) {
+    board::module_at(b).set_word(board::ModuleHeader::kRecordLength, length);
+    std::vector<uint16_t> walked;
+    for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m))
+      walked.push_back(m);
+    EXPECT_EQ(walked, std::vector<uint16_t>{a}) << length;
+  }
+}
+
+// Catches free-text walks that ignore the character count.
+TEST(FreeTextWalk, StepsByTwentyFourPlusCount) {
+  board::make_fresh_board_state();
+  for (uint8_t n : {5, 1, 60}) {
+    const std::vector<uint8_t> t = test_support::free_text_image(n, n, 0);
+    ASSERT_TRUE(board::append_free_text(t.data()));
+  }
+  std::vector<uint16_t> walked;
+  std::vector<int16_t> ys;
+  for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t)) {
+    walked.push_back(t);
+    ys.push_back(board::free_text_at(t).y());
+  }
+  EXPECT_EQ(walked, (std::vector<uint16_t>{0, 29, 54}));
+  EXPECT_EQ(ys, (std::vector<int16_t>{5, 1, 60}));
+  EXPECT_EQ(board::board_state().text_end, 54 + 84);
+  EXPECT_EQ(board::free_text_at(29).layer_code(), 1);
+  EXPECT_EQ(board::free_text_at(29).text_type(), board::kCopperText);
+}
+
+}  // namespace
