@@ -42,7 +42,8 @@ FreeSpace free_space();
 // Copies a complete module record of `length` bytes to module end, advances
 // module end and makes the new record the current module. Refused when
 // module end + length would reach 63,536. False without a message for a
-// length shorter than a module header.
+// length shorter than a module header. The bytes may be a record of the
+// module buffer itself (a block copy).
 bool append_module_image(const uint8_t* bytes, uint16_t length);
 
 // Removes the module record at `module`: closes the gap, lowers every track
