@@ -3,18 +3,19 @@
 
 #include <iterator>
 
+#include "shell/macro_commands.h"
 #include "shell/menu_engine.h"
 
 namespace shell {
 
-// Commands of these menus. Each ends by leaving its menu; the macro code
-// gives them their work.
-void macro_capture() { leave_menu(); }
-void macro_delete() { leave_menu(); }
-void macro_list() { leave_menu(); }
-void macro_read() { leave_menu(); }
-void macro_write() { leave_menu(); }
-void macro_erase_all() { leave_menu(); }
+// Commands of these menus. Capture and Yes leave their menu; the others
+// come back to the Macro list.
+void macro_capture() { capture_macro(); }
+void macro_delete() { delete_macro(); }
+void macro_list() { list_macros(); }
+void macro_read() { read_macro_file(); }
+void macro_write() { write_macro_file(); }
+void macro_erase_all() { erase_all_macros(); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/screen_services.h"
+#include "shell/macros.h"
 
 namespace shell {
 namespace {
@@ -31,6 +32,8 @@ int message_length(const MessageRecord& record) {
 void print_message(const MessageRecord& record) {
   screen::draw_string(record.text, record.column, record.row, drawn_colour(record.colour), 0, 0);
   message_state().input_column = uint8_t(record.column + message_length(record));
+  // Prompts overwrite the top line; the capture marker stays in view.
+  if (macro_capturing()) show_macro_marker();
 }
 
 void print_menu_item(const MessageRecord& record, bool half_row) {

@@ -9,6 +9,7 @@
 #include "platform/key_names.h"
 #include "shell/bells.h"
 #include "shell/cursor_view.h"
+#include "shell/macro_commands.h"
 #include "shell/macros.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_quit.h"
@@ -39,6 +40,7 @@ void command_line_board(char* out, int size) {
 
 void load_startup_board() {
   board::file_names().startup_quiet = true;
+  read_startup_macro_file();
   char name[board::kNameBytes];
   command_line_board(name, sizeof name);
   bool loaded = false;
@@ -87,14 +89,12 @@ void run_startup_macro() {
   std::strcpy(braced + 1, name);
   std::strcat(braced, "}");
   const uint16_t code = keys::code_for_name(braced);
-  if (code != 0) macro_hook(code);
+  if (code != 0) type_key(code);
 }
 
 void ask_abandon_program() {
   // A second close while the question is open leaves it as it is.
   if (menu_engine().current != &abandon_program_menu) open_submenu(abandon_program_menu);
 }
-
-void set_yes_no_texts() {}
 
 }  // namespace shell
