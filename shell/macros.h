@@ -15,8 +15,12 @@ constexpr uint16_t kMacroMargin = 3984;  // definitions end before this byte
 constexpr uint16_t kMacroEndKey = 0x75;  // scan code of Ctrl-End, which ends a capture
 constexpr int kMacroMessageChars = 78;   // longest playback message
 
-enum MacroStateValue : uint8_t { kMacroIdle = 0, kMacroPlaying = 1, kMacroCapturing = 2,
-                                 kMacroDialogue = 3 };
+enum MacroStateValue : uint8_t {
+  kMacroIdle = 0,
+  kMacroPlaying = 1,
+  kMacroCapturing = 2,
+  kMacroDialogue = 3
+};
 
 struct MacroState {
   uint8_t buffer[kMacroBufferBytes] = {};

@@ -25,7 +25,6 @@ struct DialogueCase {
 };
 void PrintTo(const DialogueCase& c, std::ostream* os) { *os << c.typed; }
 
-
 class CaptureDialogue : public testing::TestWithParam<DialogueCase> {};
 
 // Catches keys that must be refused being bound (plain characters, keys
@@ -41,13 +40,13 @@ TEST_P(CaptureDialogue, BindsOnlyUnboundNamedExtendedKeys) {
   EXPECT_EQ(beeped(), c.beep) << c.typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Macros, CaptureDialogue,
-    testing::Values(DialogueCase{"{F5}{ENTER}", true, "{F1}=a{}{F5}=", false},
-                    DialogueCase{"{F5}x{F6}{ENTER}", true, "{F1}=a{}{F6}=", false},
-                    DialogueCase{"a", false, "{F1}=a{}", true},
-                    DialogueCase{"{F1}", false, "{F1}=a{}", true},
-                    DialogueCase{"{@key 4A00}", false, "{F1}=a{}", true}));
+INSTANTIATE_TEST_SUITE_P(Macros, CaptureDialogue,
+                         testing::Values(DialogueCase{"{F5}{ENTER}", true, "{F1}=a{}{F5}=", false},
+                                         DialogueCase{"{F5}x{F6}{ENTER}", true,
+                                                      "{F1}=a{}{F6}=", false},
+                                         DialogueCase{"a", false, "{F1}=a{}", true},
+                                         DialogueCase{"{F1}", false, "{F1}=a{}", true},
+                                         DialogueCase{"{@key 4A00}", false, "{F1}=a{}", true}));
 
 // Catches printable characters not recorded as themselves, keypad motion
 // keys recorded (their motion is recorded separately), grey plus and minus
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CaptureHook, RecordsKeysAndEndsWithCtrlEnd) {
   test_support::start_editor();
   ASSERT_TRUE(shell::begin_capture("{F5}"));
-  const uint16_t passed_on[] = {'a', ' ', 0x4800, 0x4B00, 0x4A2D, 0x4E2B,
+  const uint16_t passed_on[] = {'a',    ' ',    0x4800, 0x4B00, 0x4A2D, 0x4E2B,
                                 0x3D00, 0x1C0D, 0x011B, 0x4A00, 0x7800};
   for (uint16_t key : passed_on) EXPECT_EQ(shell::macro_hook(key), key) << std::hex << key;
   EXPECT_EQ(shell::macro_hook(0x7500), shell::kNoKey);
@@ -112,7 +111,6 @@ struct MarginCase {
   bool full;
 };
 void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.what; }
-
 
 class CaptureMargin : public testing::TestWithParam<MarginCase> {};
 

@@ -1,5 +1,7 @@
 // The Macro menu's commands on the buffer: Delete, Initialize, Read and
 // Write, and the macro file and macro of the start-up.
+#include "shell/macro_commands.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include "editor_fixture.h"
 #include "macro_test_support.h"
 #include "shell/input.h"
-#include "shell/macro_commands.h"
 #include "shell/macros.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_macro.h"
@@ -30,13 +31,13 @@ bool beeped() { return test_support::events().find("tone") != std::string::npos;
 // directory), removed again at the end of the test.
 class MacroFile {
  public:
-  MacroFile() : name_("M" + std::to_string(getpid() % 100000) + ".MAC") { std::remove(path().c_str()); }
+  MacroFile() : name_("M" + std::to_string(getpid() % 100000) + ".MAC") {
+    std::remove(path().c_str());
+  }
   ~MacroFile() { std::remove(path().c_str()); }
   const std::string& name() const { return name_; }
   std::string path() const { return std::string(PCB_WORKSPACE) + "/" + name_; }
-  void write(const std::string& bytes) const {
-    std::ofstream(path(), std::ios::binary) << bytes;
-  }
+  void write(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
   std::string read() const {
     std::ifstream in(path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -51,7 +52,6 @@ struct DeleteCase {
   std::string after;
 };
 void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.typed; }
-
 
 class DeleteMacro : public testing::TestWithParam<DeleteCase> {};
 
@@ -72,10 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Macros, DeleteMacro,
                          testing::Values(DeleteCase{"{F2}{ENTER}", "{F1}=a{}{F3}=c{}"},
                                          DeleteCase{"{F1}{ENTER}", "{F2}='x{}'b{}{F3}=c{}"},
                                          DeleteCase{"{F3}{ENTER}", "{F1}=a{}{F2}='x{}'b{}"},
-                                         DeleteCase{"{F4}{ENTER}", kThree},
-                                         DeleteCase{"a", kThree},
-                                         DeleteCase{"{F2}x{F3}{ENTER}",
-                                                    "{F1}=a{}{F2}='x{}'b{}"}));
+                                         DeleteCase{"{F4}{ENTER}", kThree}, DeleteCase{"a", kThree},
+                                         DeleteCase{"{F2}x{F3}{ENTER}", "{F1}=a{}{F2}='x{}'b{}"}));
 
 // Catches Yes of "Erase All Macros?" keeping macros and No erasing them.
 TEST(InitializeMacros, YesEmptiesTheBufferNoKeepsIt) {
@@ -114,7 +112,6 @@ struct ReadCase {
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
 
-
 class ReadMacroFile : public testing::TestWithParam<ReadCase> {};
 
 // Catches a file of 4,000 bytes or more read over the buffer, a missing
@@ -122,7 +119,8 @@ class ReadMacroFile : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadMacroFile, RefusesLargeOrMissingFilesUnchanged) {
   const ReadCase& c = GetParam();
   const MacroFile file;
-  const std::string bytes = "{F4}=" + std::string(c.file_bytes > 7 ? c.file_bytes - 7 : 0, 'q') + "{}";
+  const std::string bytes =
+      "{F4}=" + std::string(c.file_bytes > 7 ? c.file_bytes - 7 : 0, 'q') + "{}";
   if (c.file_bytes >= 0) file.write(bytes);
   test_support::start_editor(c.file_bytes == 0 ? "{ENTER}" : file.name() + "{ENTER}");
   set_buffer(kThree);

@@ -18,7 +18,6 @@ struct PlaybackCase {
 };
 void PrintTo(const PlaybackCase& c, std::ostream* os) { *os << c.what; }
 
-
 class Playback : public testing::TestWithParam<PlaybackCase> {};
 
 // Catches names played as characters, unknown names that stall or leak,
@@ -38,13 +37,14 @@ TEST_P(Playback, KeysComeOutOfTheBody) {
 INSTANTIATE_TEST_SUITE_P(
     Macros, Playback,
     testing::Values(
-        PlaybackCase{"names and characters", "{F1}=ab{ENTER}{\\Q}{TAB}{}", "{F1}",
+        PlaybackCase{"names and characters",
+                     "{F1}=ab{ENTER}{\\Q}{TAB}{}",
+                     "{F1}",
                      {'a', 'b', 0x1C0D, 0x1000, 0x0F09}},
         PlaybackCase{"unknown name skipped", "{F1}=a{NOPE}b{}", "{F1}", {'a', 'b'}},
         PlaybackCase{"no nesting", "{F2}=y{}{F1}={F2}x{}", "{F1}", {0x3C00, 'x'}},
         PlaybackCase{"first definition wins", "{F1}=a{}{F1}=b{}", "{F1}", {'a'}},
-        PlaybackCase{"name inside a body is no definition", "{F2}={F1}=q{}{F1}=a{}", "{F1}",
-                     {'a'}},
+        PlaybackCase{"name inside a body is no definition", "{F2}={F1}=q{}{F1}=a{}", "{F1}", {'a'}},
         PlaybackCase{"line break between definitions", "{F1}=a{}\r\n{F2}=b{}", "{F2}", {'b'}},
         PlaybackCase{"message is not a key", "{F1}='Hi {F3}'a{}", "{F1}", {'a'}},
         PlaybackCase{"unbound key passes", "{F1}=a{}", "{F3}", {0x3D00}},
