@@ -64,10 +64,15 @@ void capture_key(uint16_t key) {
     append(&c, 1, false);
     return;
   }
-  // Cursor keys move the cursor; record_movement records where it went.
+  // Keypad cursor keys are recorded by their own names. Recording only the
+  // cursor's displacement in macro steps would lose them: one keypad step is
+  // (grid + 1) / scale pixels, always less than the macro step while
+  // snapping is on, and the remainder is dropped; with snapping off every
+  // pixel would come back as a whole keypad step. Mouse movement is still
+  // recorded by record_movement.
   if (scan >= kFirstKeypadScan && scan <= kLastKeypadScan && scan != kGreyMinusScan &&
       scan != kGreyPlusScan)
-    return;
+    macro_state().keypad_recorded = true;
   if (scan >= keys::kKeyNameCount) return;
   const char* name = keys::kKeyNameTable[scan].name;
   if (!is_empty_name(name)) append_name(name);
@@ -212,8 +217,11 @@ void record_movement() {
   MacroState& m = macro_state();
   if (m.state != kMacroCapturing) return;
   const CursorView& v = cursor_view();
-  record_axis(int16_t(v.cursor_y - m.recorded_y), v.macro_step, "{UP}", "{DOWN}");
-  record_axis(int16_t(v.cursor_x - m.recorded_x), v.macro_step, "{LEFT}", "{RIGHT}");
+  if (!m.keypad_recorded) {
+    record_axis(int16_t(v.cursor_y - m.recorded_y), v.macro_step, "{UP}", "{DOWN}");
+    record_axis(int16_t(v.cursor_x - m.recorded_x), v.macro_step, "{LEFT}", "{RIGHT}");
+  }
+  m.keypad_recorded = false;
   m.recorded_y = v.cursor_y;
   m.recorded_x = v.cursor_x;
 }

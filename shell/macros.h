@@ -30,6 +30,9 @@ struct MacroState {
   uint16_t position = 0;
   // Cursor position (screen y, x) the last recorded movement ended at.
   int16_t recorded_y = 0, recorded_x = 0;
+  // A keypad key was recorded by its name; the movement it causes is not
+  // recorded again as arrow names.
+  bool keypad_recorded = false;
   // A key handed to the key source before the macro at `position` (or alone
   // when `position` is kNoMacroPosition): see type_key.
   uint16_t pending_key = 0;

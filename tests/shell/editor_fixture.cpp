@@ -14,6 +14,8 @@
 #include "platform/machine.h"
 #include "shell/cursor_view.h"
 #include "shell/input.h"
+#include "shell/macros.h"
+#include "board/board_buffers.h"
 #include "shell/program_data.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
@@ -50,6 +52,8 @@ void start_editor(const std::string& keys) {
   state.board_area[2] = area.y_min;
   state.board_area[3] = area.y_max;
   state.menu_floor = int16_t(area.y_max + 20);
+  shell::macro_state() = shell::MacroState{};
+  board::make_fresh_board_state();
   shell::CursorView& v = shell::cursor_view();
   v = shell::CursorView{};
   v.mouse_present = 0;

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Macros, CaptureDialogue,
                                          DialogueCase{"{@key 4A00}", false, "{F1}=a{}", true}));
 
 // Catches printable characters not recorded as themselves, keypad motion
-// keys recorded (their motion is recorded separately), grey plus and minus
-// or named keys dropped, a key the hook swallows, and Ctrl-End that is
+// keys not recorded by name, grey plus and minus or named keys dropped, a key the hook swallows, and Ctrl-End that is
 // recorded or passed on instead of closing the definition.
 TEST(CaptureHook, RecordsKeysAndEndsWithCtrlEnd) {
   test_support::start_editor();
@@ -59,11 +58,27 @@ TEST(CaptureHook, RecordsKeysAndEndsWithCtrlEnd) {
                                 0x3D00, 0x1C0D, 0x011B, 0x4A00, 0x7800};
   for (uint16_t key : passed_on) EXPECT_EQ(shell::macro_hook(key), key) << std::hex << key;
   EXPECT_EQ(shell::macro_hook(0x7500), shell::kNoKey);
-  EXPECT_EQ(buffer_text(), "{F5}=a -+{F3}{ENTER}{ESC}{\\1}{}");
+  EXPECT_EQ(buffer_text(), "{F5}=a {UP}{LEFT}-+{F3}{ENTER}{ESC}{\\1}{}");
   EXPECT_EQ(shell::macro_state().state, shell::kMacroIdle);
   // A key typed now is no longer recorded.
   shell::macro_hook('b');
-  EXPECT_EQ(buffer_text(), "{F5}=a -+{F3}{ENTER}{ESC}{\\1}{}");
+  EXPECT_EQ(buffer_text(), "{F5}=a {UP}{LEFT}-+{F3}{ENTER}{ESC}{\\1}{}");
+}
+
+// Catches keypad steps lost while snapping (a step of 10 pixels is less
+// than the macro step of 11 at grid 50 and scale 5) or recorded twice, once
+// by name and again as movement.
+TEST(CaptureMovement, KeypadStepsAreRecordedOnceByName) {
+  test_support::start_editor();
+  shell::CursorView& v = shell::cursor_view();
+  v.macro_step = 11;
+  ASSERT_TRUE(shell::begin_capture("{F5}"));
+  shell::macro_hook(0x4D00);
+  v.cursor_x = int16_t(v.cursor_x + 10);
+  shell::record_movement();
+  v.cursor_x = int16_t(v.cursor_x + 22);  // then the mouse moves two steps
+  shell::record_movement();
+  EXPECT_EQ(buffer_text(), "{F5}={RIGHT}{RIGHT}{RIGHT}");
 }
 
 // Catches movement recorded in the wrong order or direction, a remainder
