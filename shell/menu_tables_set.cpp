@@ -6,30 +6,13 @@
 #include "routing/menu_tables_routing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
+#include "shell/set_commands.h"
+#include "shell/turn_board.h"
 
 namespace shell {
 
-// Commands of these menus. Each ends by leaving its menu; the settings code
-// gives them their work.
-void autopan_yes() { leave_menu(); }
-void autopan_no() { leave_menu(); }
-void back_up_no() { leave_menu(); }
-void back_up_count_select() { leave_menu(); }
-void color_select() { leave_menu(); }
-void error_bell_yes() { leave_menu(); }
-void error_bell_no() { leave_menu(); }
-void frame_place_readout() { leave_menu(); }
-void grid_size_select() { leave_menu(); }
-void number_of_layers_select() { leave_menu(); }
-void turn_board() { leave_menu(); }
-void via_type_through() { leave_menu(); }
-void via_type_buried() { leave_menu(); }
-void via_type_blind() { leave_menu(); }
-void second_active_layer_select() { leave_menu(); }
-void x_on_grid_yes() { leave_menu(); }
-void x_on_grid_no() { leave_menu(); }
-
-void open_working_layers() { open_submenu(first_active_layer_menu); }
+// The commands of these menus are in set_commands.cpp and turn_board.cpp;
+// the openers below need no work of their own.
 
 namespace {
 
@@ -38,17 +21,11 @@ void set_back_up() { open_submenu(auto_back_up_menu); }
 void set_color() { open_submenu(color_item_menu); }
 void set_error_bell() { open_submenu(error_bell_menu); }
 void set_frame() { open_submenu(frame_bar_menu); }
-void set_grid() { open_submenu(grid_size_menu); }
 void set_isolation() { open_submenu(routing::isolation_menu); }
-void set_number_of_layers() { open_submenu(number_of_layers_menu); }
 void set_via_type() { open_submenu(select_via_type_menu); }
 void set_x_on_grid() { open_submenu(cursor_on_grid_menu); }
-void back_up_yes() { open_submenu(number_of_backups_menu); }
-void color_item_select() { open_submenu(color_menu); }
 void color_item_module() { open_submenu(color_module_menu); }
-void color_item_layer() { open_submenu(color_layer_menu); }
 void color_item_via() { open_submenu(color_via_menu); }
-void first_active_layer_select() { open_submenu(second_active_layer_menu); }
 
 constexpr auto yes_no_keys = item_keys("YN");
 constexpr auto layer_keys = item_keys(kLayerNumberKeys);
@@ -70,7 +47,7 @@ constinit MenuItems set_items{ItemLayout::kList,
 constexpr auto set_keys = item_keys("ABCEFGINTVWX");
 constexpr Handler set_handlers[] = {nullptr,      set_autopan,    set_back_up,
                                     set_color,    set_error_bell, set_frame,
-                                    set_grid,     set_isolation,  set_number_of_layers,
+                                    open_set_grid, set_isolation, open_set_number_of_layers,
                                     turn_board,   set_via_type,   open_working_layers,
                                     set_x_on_grid};
 

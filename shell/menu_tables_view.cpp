@@ -3,31 +3,43 @@
 
 #include <iterator>
 
+#include "shell/conditions.h"
+#include "shell/cursor_view.h"
+#include "shell/find_command.h"
 #include "shell/menu_engine.h"
+#include "shell/view_commands.h"
 
 namespace shell {
 
-// Commands of these menus. Each ends by leaving its menu; the view code gives
-// them their work.
-void zoom_center() { leave_menu(); }
-void zoom_in() { leave_menu(); }
-void zoom_out() { leave_menu(); }
-void zoom_auto() { leave_menu(); }
-void zoom_select_scale() { leave_menu(); }
-void units_inch() { leave_menu(); }
-void units_millimeter() { leave_menu(); }
-void layer_select() { leave_menu(); }
-void tag_store() { leave_menu(); }
-void jump_to_tag() { leave_menu(); }
-void find_module() { leave_menu(); }
+// The commands of these menus are in view_commands.cpp and find_command.cpp.
 
-void open_zoom_menu() { open_submenu(zoom_menu); }
+void open_zoom_menu() {
+  update_zoom_title();
+  open_submenu(zoom_menu);
+}
+
 void open_units_menu() { open_submenu(units_menu); }
-void open_layer_menu() { open_submenu(layer_menu); }
-void open_tag_menu() { open_submenu(tag_menu); }
+
+void open_layer_menu() {
+  layer_menu.item_count = cursor_view().layer_count;
+  open_submenu(layer_menu);
+}
+
+// The position a tag stores is taken before the list covers the board.
+void open_tag_menu() {
+  CursorView& v = cursor_view();
+  int16_t y, x;
+  screen_to_board(v.cursor_y, v.cursor_x, &y, &x);
+  open_submenu(tag_menu);
+}
+
 void open_jump_menu() { open_submenu(jump_menu); }
 void open_find_bar() { open_submenu(find_bar_menu); }
-void open_conditions_menu() { open_submenu(conditions_menu); }
+
+void open_conditions_menu() {
+  fill_conditions_lines();
+  open_submenu(conditions_menu);
+}
 
 namespace {
 

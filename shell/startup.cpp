@@ -66,6 +66,7 @@ bool run_configuration_overlay(uint8_t flag) {
 #include "shell/cursor_view.h"
 #include "shell/input.h"
 #include "shell/shell_state.h"
+#include "shell/view_settings.h"
 
 namespace shell {
 
@@ -78,6 +79,7 @@ static void load_working_settings() {
   v.grid_hundredths = uint16_t(v.grid * 100);
   v.layer_count = uint8_t((area.byte(config::kLayerCount) & 0x0F) + 1);
   display::load_colour_table(config::configuration_area());
+  load_view_settings(config::configuration_area());
 }
 
 void main_entry() {
