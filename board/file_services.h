@@ -1,0 +1,152 @@
+#pragma once
+// The file-service layer: every file the editor reads or writes goes through
+// here. It opens, creates, reads, writes, closes and deletes the file of the
+// current name (file_names.h) through DOS, checks free disk space, asks
+// before overwriting, and turns every failure into its fixed message on the
+// top line, so callers only test the flag and clean up (close, change back).
+//
+// Only one file is open at a time, and only inside one command: a command
+// changes to its directory, does its file work, closes the file and changes
+// back, on every path out.
+//
+// A create that replaces an existing file writes a temporary file in the same
+// directory instead; close() puts it in place of the old file only when every
+// write succeeded, so a failed save never destroys the previous file.
+#include <cstdint>
+
+#include "board/file_names.h"
+
+namespace board {
+
+// ---- directories ---------------------------------------------------------------
+enum DirectoryKind : uint8_t {
+  kDriverDirectory,
+  kModuleDirectory,
+  kDesignDirectory,
+  kStrategyDirectory,
+  kNetDirectory,
+};
+
+// Remembers the start directory and makes the configured directory of
+// `kind` current (a trailing "\" of the configured path is dropped). Returns
+// the DOS code of the change.
+uint16_t change_to_directory(DirectoryKind kind);
+
+// Changes to a directory for the life of the object and back at its end, so
+// that every path out of a command changes back.
+class DirectoryScope {
+ public:
+  explicit DirectoryScope(DirectoryKind kind) { change_to_directory(kind); }
+  ~DirectoryScope();
+  DirectoryScope(const DirectoryScope&) = delete;
+  DirectoryScope& operator=(const DirectoryScope&) = delete;
+};
+
+// ---- results ---------------------------------------------------------------------
+// The layer's own result codes beside the DOS codes 1..18.
+constexpr uint16_t kNotEnoughDiskSpace = 20;
+constexpr uint16_t kReadingError = 21;
+constexpr uint16_t kWritingError = 22;
+constexpr uint16_t kInvalidSpaceDrive = 23;
+constexpr int kFileMessageCodes = 24;  // codes 0..23 have a text
+
+// Texts of the file messages: one leading space, padded to this width.
+constexpr int kFileMessageChars = 36;
+
+// Outcome of the operations that read a name or take a remembered one.
+enum Outcome : uint8_t {
+  kSucceeded,
+  kFailed,     // the layer has shown why (or the user refused an overwrite)
+  kCancelled,  // an empty name was typed
+  kNoName,     // the remembered slot was empty (" No Input File " shown)
+};
+
+struct FileServiceState {
+  uint16_t handle = 0;
+  bool open = false;
+  uint16_t last_result = 0;  // code of the last file operation, 0 = success
+  uint32_t file_size = 0;    // size of the file opened last
+  uint32_t free_space = 0;   // free bytes found by the last free-space check
+  // The open file replaces an existing one: it is written under
+  // `temporary_name`, and close() moves it to `target_name`.
+  bool replacing = false;
+  bool write_failed = false;  // a write to the open file failed
+  char target_name[kNameBytes] = {};
+  char temporary_name[kNameBytes + 16] = {};
+};
+FileServiceState& file_service_state();
+
+// Last result, file size and free space, as the callers ask for them.
+uint16_t last_file_result();
+uint32_t open_file_size();
+uint32_t disk_free_space();
+
+// ---- messages ---------------------------------------------------------------------
+// The "$"-ended, 36-character text of `code`; codes without a text (0, 14,
+// 19 and everything above 23) give the blank text.
+const char* file_message_text(uint16_t code);
+// Shows the text of a non-zero `code` on the top line at the input column in
+// yellow. Every code but 2 is followed by the error beep and a wait for one
+// key (DOS console input without echo), which is returned; code 2 (a missing
+// file, the normal outcome of typing a new name) has neither, and is not
+// shown at all while the start-up quiet flag is set. 0 when no key was read
+// or the key was an extended one.
+uint8_t show_file_message(uint16_t code);
+// Records `code` as the last result and shows it. Returns `code`.
+uint16_t report_file_result(uint16_t code);
+
+// ---- opening and creating --------------------------------------------------------
+// Reads a name (read_name) and opens it for reading and writing, taking the
+// file size.
+Outcome open_with_prompt();
+// Copies `name` to the current name and opens it.
+bool open_named(const char* name);
+// Opens the current name.
+bool open_current();
+
+// Reads a name; when the file exists asks "File Exists. Overwrite (Y/N)? :"
+// (any key but y or Y fails without a message); checks that
+// `required_bytes` are free, counting a file to be replaced as free (too
+// little space shows code 20 and asks for a name again); then creates it.
+Outcome create_with_prompt(uint32_t required_bytes);
+// Creates the current name, replacing an existing file without asking. While
+// the free space is too small it shows code 20 and checks again after each
+// key; Escape at that wait gives up and fails the command.
+bool create_for_current_name(uint32_t required_bytes);
+// As create_for_current_name with the name taken from `slot`; kNoName when
+// the slot is empty.
+Outcome create_for_remembered_name(NameSlot slot, uint32_t required_bytes);
+
+// Free space of the drive of the current name ("b:..." is drive B, a name
+// without a drive letter the default drive) into disk_free_space(); false with
+// code 23 shown when the drive does not exist.
+bool check_free_space();
+
+// ---- transfers -------------------------------------------------------------------------
+// Reads or writes exactly `count` bytes of the open file. A 16-bit count is
+// one DOS call; a 32-bit count is split into 32,768-byte calls and the rest.
+// A call that moves fewer bytes than asked fails with code 21 (read) or 22
+// (write).
+bool read(void* buffer, uint16_t count);
+bool write(const void* buffer, uint16_t count);
+bool read_long(void* buffer, uint32_t count);
+bool write_long(const void* buffer, uint32_t count);
+
+// Closes the open file. For a file that replaces another, the old file is
+// deleted and the new one renamed into its place, but only when every write
+// succeeded; otherwise the new file is deleted and the old one kept (the
+// result is then false). Call it before changing back.
+bool close();
+// Closes the open file after the caller's own failure: a replacement file is
+// deleted, leaving the old file as it was.
+void abandon();
+
+// Opens the current name, reads the whole file (at most 65,535 bytes) into
+// `buffer`, which must hold the file or 65,535 bytes, and closes it. `*size`
+// is the number of bytes read.
+bool read_whole_file(uint8_t* buffer, uint16_t* size);
+
+// Deletes the file of the current name.
+bool delete_current();
+
+}  // namespace board
