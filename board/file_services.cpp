@@ -45,8 +45,8 @@ void make_temporary_name(const char* target, char* out) {
     if (target[i] == '\\' || target[i] == '/' || target[i] == ':') cut = i + 1;
   }
   std::memcpy(out, target, size_t(cut));
-  std::strcpy(out + cut, same_name(target + cut, kTemporaryName) ? kOtherTemporaryName
-                                                                  : kTemporaryName);
+  std::strcpy(out + cut,
+              same_name(target + cut, kTemporaryName) ? kOtherTemporaryName : kTemporaryName);
 }
 
 // Size of an existing file of `name`, found without any message; false when
@@ -102,9 +102,9 @@ uint32_t disk_free_space() { return state().free_space; }
 // ---- directories ----------------------------------------------------------------
 
 uint16_t change_to_directory(DirectoryKind kind) {
-  static constexpr config::Field kFields[] = {
-      config::kDriverDirectory, config::kModuleDirectory, config::kDesignDirectory,
-      config::kStrategyDirectory, config::kNetDirectory};
+  static constexpr config::Field kFields[] = {config::kDriverDirectory, config::kModuleDirectory,
+                                              config::kDesignDirectory, config::kStrategyDirectory,
+                                              config::kNetDirectory};
   char path[81] = {};
   if (uint8_t* area = config::configuration_area()) {
     config::ConfigurationArea(area).copy_text(kFields[kind], path);

@@ -1,6 +1,8 @@
 // The file-service layer on a started editor machine: names typed on the top
 // line, the directory discipline, creates with their questions and space
 // checks, transfers, the replacement of existing files, and the messages.
+#include "board/file_services.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,7 +18,6 @@
 #include <vector>
 
 #include "board/directory_switch.h"
-#include "board/file_services.h"
 #include "config/configuration_area.h"
 #include "display/screen_services.h"
 #include "platform/bios.h"
@@ -135,12 +136,13 @@ TEST_P(ReadName, TypedNameRules) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Keys, ReadName,
-    ::testing::Values(
-        NameCase{"board.pcb{ENTER}", "board.pcb", true},
-        NameCase{"{ESC}ab{ESC}{TAB}c{ENTER}", "abc", true},
-        NameCase{"{@key 0E08}ab{@key 0E08}{@key 0E08}{@key 0E08}c{ENTER}", "c", true},
-        NameCase{"1234567890123456789012345678901", "1234567890123456789012345678901", true},
-        NameCase{"{ENTER}", "", false}, NameCase{"ab{@key 0E08}{@key 0E08}{ENTER}", "", false}));
+    ::testing::Values(NameCase{"board.pcb{ENTER}", "board.pcb", true},
+                      NameCase{"{ESC}ab{ESC}{TAB}c{ENTER}", "abc", true},
+                      NameCase{"{@key 0E08}ab{@key 0E08}{@key 0E08}{@key 0E08}c{ENTER}", "c", true},
+                      NameCase{"1234567890123456789012345678901", "1234567890123456789012345678901",
+                               true},
+                      NameCase{"{ENTER}", "", false},
+                      NameCase{"ab{@key 0E08}{@key 0E08}{ENTER}", "", false}));
 
 struct DirectoryCase {
   board::DirectoryKind kind;
@@ -155,9 +157,9 @@ TEST_P(ChangeToDirectory, UsesItsOwnFieldWithoutTrailingBackslash) {
   start("");
   fs::create_directories(host_directory() / "SUB");
   config::ConfigurationArea area(config::configuration_area());
-  for (config::Field f : {config::kDriverDirectory, config::kModuleDirectory,
-                          config::kDesignDirectory, config::kStrategyDirectory,
-                          config::kNetDirectory}) {
+  for (config::Field f :
+       {config::kDriverDirectory, config::kModuleDirectory, config::kDesignDirectory,
+        config::kStrategyDirectory, config::kNetDirectory}) {
     area.set_text(f, "\\NOWHERE");
   }
   const std::string path = "\\DESIGN\\" + test_directory() + "\\SUB\\";
@@ -172,17 +174,13 @@ TEST_P(ChangeToDirectory, UsesItsOwnFieldWithoutTrailingBackslash) {
   dos::get_current_directory(0, current);
   EXPECT_STREQ(current, "DESIGN");
 }
-INSTANTIATE_TEST_SUITE_P(Kinds, ChangeToDirectory,
-                         ::testing::Values(DirectoryCase{board::kDriverDirectory,
-                                                         config::kDriverDirectory},
-                                           DirectoryCase{board::kModuleDirectory,
-                                                         config::kModuleDirectory},
-                                           DirectoryCase{board::kDesignDirectory,
-                                                         config::kDesignDirectory},
-                                           DirectoryCase{board::kStrategyDirectory,
-                                                         config::kStrategyDirectory},
-                                           DirectoryCase{board::kNetDirectory,
-                                                         config::kNetDirectory}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ChangeToDirectory,
+    ::testing::Values(DirectoryCase{board::kDriverDirectory, config::kDriverDirectory},
+                      DirectoryCase{board::kModuleDirectory, config::kModuleDirectory},
+                      DirectoryCase{board::kDesignDirectory, config::kDesignDirectory},
+                      DirectoryCase{board::kStrategyDirectory, config::kStrategyDirectory},
+                      DirectoryCase{board::kNetDirectory, config::kNetDirectory}));
 
 // ---- messages ------------------------------------------------------------------------
 
@@ -199,22 +197,22 @@ TEST_P(MessageText, PaddedToCoverThePreviousOne) {
   const char* text = board::file_message_text(GetParam().code);
   EXPECT_EQ(std::string(text, std::strchr(text, '$') + 1), GetParam().text);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Codes, MessageText,
-    ::testing::Values(TextCase{1, " Invalid Function Number            $"},
-                      TextCase{2, " File Not Found - New File          $"},
-                      TextCase{7, " Memory Control Block Destroyed     $"},
-                      TextCase{13, " Invalid Data                       $"},
-                      TextCase{14, "                                    $"},
-                      TextCase{15, " Invalid Drive                      $"},
-                      TextCase{18, " No More Files                      $"},
-                      TextCase{19, "                                    $"},
-                      TextCase{20, " Not Enough Disk Space              $"},
-                      TextCase{21, " Reading Error                      $"},
-                      TextCase{22, " Writing Error                      $"},
-                      TextCase{23, " Invalid Drive                      $"},
-                      TextCase{24, "                                    $"},
-                      TextCase{0xFFFF, "                                    $"}));
+INSTANTIATE_TEST_SUITE_P(Codes, MessageText,
+                         ::testing::Values(TextCase{1, " Invalid Function Number            $"},
+                                           TextCase{2, " File Not Found - New File          $"},
+                                           TextCase{7, " Memory Control Block Destroyed     $"},
+                                           TextCase{13, " Invalid Data                       $"},
+                                           TextCase{14, "                                    $"},
+                                           TextCase{15, " Invalid Drive                      $"},
+                                           TextCase{18, " No More Files                      $"},
+                                           TextCase{19, "                                    $"},
+                                           TextCase{20, " Not Enough Disk Space              $"},
+                                           TextCase{21, " Reading Error                      $"},
+                                           TextCase{22, " Writing Error                      $"},
+                                           TextCase{23, " Invalid Drive                      $"},
+                                           TextCase{24, "                                    $"},
+                                           TextCase{0xFFFF,
+                                                    "                                    $"}));
 
 struct ShowCase {
   const char* name;
@@ -415,8 +413,8 @@ TEST_P(Reading, ShortReadIsCode21) {
     EXPECT_EQ(std::string(buffer.data(), c.asked), data.substr(0, c.asked));
     EXPECT_TRUE(next_key_is('k'));
   } else {
-    EXPECT_TRUE(top_line_shows(board::file_message_text(c.code),
-                               shell::message_state().input_column, 14));
+    EXPECT_TRUE(
+        top_line_shows(board::file_message_text(c.code), shell::message_state().input_column, 14));
     EXPECT_TRUE(sentinel_waiting());
   }
 }
@@ -440,7 +438,9 @@ TEST_F(Cleanup, LongWriteWritesEveryByte) {
 
 enum class SaveEnd { kCommitted, kWriteFails, kAbandoned };
 void PrintTo(SaveEnd e, std::ostream* os) {
-  *os << (e == SaveEnd::kCommitted ? "committed" : e == SaveEnd::kWriteFails ? "write fails" : "abandoned");
+  *os << (e == SaveEnd::kCommitted    ? "committed"
+          : e == SaveEnd::kWriteFails ? "write fails"
+                                      : "abandoned");
 }
 class Replacement : public Cleanup, public ::testing::WithParamInterface<SaveEnd> {};
 
