@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "driver_state.h"
+#include "int_math.h"
 #include "pixels.h"
 
 namespace grdrva {
@@ -23,19 +24,6 @@ PlaneOp op_for(RectOp op) {
   return PlaneOp::pen();
 }
 
-int64_t isqrt(int64_t v) {
-  if (v <= 0) return 0;
-  int64_t r = 0;
-  for (int64_t bit = int64_t(1) << 62; bit != 0; bit >>= 2) {
-    if (v >= r + bit) {
-      v -= r + bit;
-      r = (r >> 1) + bit;
-    } else {
-      r >>= 1;
-    }
-  }
-  return r;
-}
 
 // Half-width of row dy of an ellipse with radii rx, ry: the largest x whose
 // pixel centre lies inside the ellipse grown by half a pixel, so that the

@@ -3,25 +3,13 @@
 // band is drawn exactly once (exclusive-or drawing stays reversible).
 #include <cstdlib>
 
+#include "int_math.h"
 #include "lines.h"
 #include "pixels.h"
 
 namespace grdrva {
 
 namespace {
-int64_t isqrt(int64_t v) {
-  if (v <= 0) return 0;
-  int64_t r = 0;
-  for (int64_t bit = int64_t(1) << 62; bit != 0; bit >>= 2) {
-    if (v >= r + bit) {
-      v -= r + bit;
-      r = (r >> 1) + bit;
-    } else {
-      r >>= 1;
-    }
-  }
-  return r;
-}
 
 // Half the band across one step: for axis-parallel lines (width - 1) / 2;
 // for 45-degree lines the band measured along a row is width / cos 45, so
