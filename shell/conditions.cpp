@@ -11,7 +11,13 @@ namespace shell {
 namespace {
 
 enum ConditionsLine : uint16_t {
-  kEdgeLine = 1, kModuleLine, kTextLine, kTrackLine, kMacroLine, kSystemMemoryLine, kGridLine
+  kEdgeLine = 1,
+  kModuleLine,
+  kTextLine,
+  kTrackLine,
+  kMacroLine,
+  kSystemMemoryLine,
+  kGridLine
 };
 constexpr int kFigureAt = 20;
 // A 32-bit figure is shown as the five-digit field of value / 10 one place

@@ -61,7 +61,8 @@ FindHit find_module_dialogue(const MessageRecord& prompt) {
     s.last_find_length = 0;
   }
   FindHit hit{kNoFind, kNoFind};
-  if (start != board::kNoRecord) hit = search_module_name(s.last_find_key, s.last_find_length, start);
+  if (start != board::kNoRecord)
+    hit = search_module_name(s.last_find_key, s.last_find_length, start);
   if (hit.module == kNoFind) {
     print_message(kNotFound);
     error_beep();

@@ -45,10 +45,10 @@ constinit MenuItems set_items{ItemLayout::kList,
                               "Working Layers",
                               "X on Grid     NO "};
 constexpr auto set_keys = item_keys("ABCEFGINTVWX");
-constexpr Handler set_handlers[] = {nullptr,      set_autopan,    set_back_up,
-                                    set_color,    set_error_bell, set_frame,
-                                    open_set_grid, set_isolation, open_set_number_of_layers,
-                                    turn_board,   set_via_type,   open_working_layers,
+constexpr Handler set_handlers[] = {nullptr,       set_autopan,    set_back_up,
+                                    set_color,     set_error_bell, set_frame,
+                                    open_set_grid, set_isolation,  open_set_number_of_layers,
+                                    turn_board,    set_via_type,   open_working_layers,
                                     set_x_on_grid};
 
 constinit MenuItems pan_items{ItemLayout::kList, "Pan at screen edge?", "Yes", "No"};

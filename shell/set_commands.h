@@ -38,7 +38,7 @@ void back_up_no();
 void back_up_count_select();
 void color_item_select();  // an item of "Item", "Module", "Layer" or "Via"
 void color_item_layer();
-void color_select();       // an item of "Color"
+void color_select();  // an item of "Color"
 void error_bell_yes();
 void error_bell_no();
 void frame_place_readout();

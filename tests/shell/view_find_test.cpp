@@ -43,8 +43,7 @@ TEST_P(SearchTable, FirstModuleWhoseTextBeginsWithTheKey) {
   const Board b = three_modules();
   const uint16_t modules[] = {b.r1, b.u12, b.u1x};
   const uint16_t start = c.from == 0 ? b.r1 : modules[c.from];
-  const shell::FindHit hit =
-      shell::search_module_name(c.key, uint8_t(std::strlen(c.key)), start);
+  const shell::FindHit hit = shell::search_module_name(c.key, uint8_t(std::strlen(c.key)), start);
   if (c.expected < 0) {
     EXPECT_EQ(hit.module, kNoFind);
     return;

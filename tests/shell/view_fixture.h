@@ -14,13 +14,13 @@
 #include "display/board_redraw.h"
 #include "editor_fixture.h"
 #include "platform/bios.h"
+#include "shell/bells.h"
 #include "shell/cursor_view.h"
 #include "shell/edit_modes.h"
 #include "shell/input.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_main.h"
 #include "shell/message_record.h"
-#include "shell/bells.h"
 #include "shell/readout.h"
 #include "shell/view_settings.h"
 
@@ -78,9 +78,8 @@ struct ModuleSpec {
 inline uint16_t add_module(const ModuleSpec& spec) {
   using namespace board;
   const uint16_t names = uint16_t(spec.names.size());
-  std::vector<uint8_t> image(kModuleHeaderBytes + kOutlinePointBytes +
-                                 (names + 1) * kPadRecordBytes,
-                             0);
+  std::vector<uint8_t> image(
+      kModuleHeaderBytes + kOutlinePointBytes + (names + 1) * kPadRecordBytes, 0);
   const ModuleHeader h{{image.data(), 0}};
   h.set_magic(kModuleMagic);
   h.set_side(kComponentSide);

@@ -106,14 +106,18 @@ TEST_P(YesNoTexts, FieldFollowsTheSetting) {
   EXPECT_EQ(text_of(*menu.items[c.item]), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, YesNoTexts,
-    ::testing::Values(YesNoCase{"", 1, "Autopan       YES"}, YesNoCase{"AN", 1, "Autopan       NO "},
-                      YesNoCase{"EN", 4, "Error Bell    NO "}, YesNoCase{"XN", 12, "X on Grid     NO "},
-                      YesNoCase{"XY", 12, "X on Grid     YES"}, YesNoCase{"BN", 2, "Back Up       NO "},
-                      YesNoCase{"BY", 2, "Back Up       YES"},
-                      YesNoCase{"VB", 1, "Through       NO "}, YesNoCase{"VB", 2, "Buried        YES"},
-                      YesNoCase{"VL", 3, "bLind         YES"}, YesNoCase{"VT", 1, "Through       YES"}));
+INSTANTIATE_TEST_SUITE_P(Settings, YesNoTexts,
+                         ::testing::Values(YesNoCase{"", 1, "Autopan       YES"},
+                                           YesNoCase{"AN", 1, "Autopan       NO "},
+                                           YesNoCase{"EN", 4, "Error Bell    NO "},
+                                           YesNoCase{"XN", 12, "X on Grid     NO "},
+                                           YesNoCase{"XY", 12, "X on Grid     YES"},
+                                           YesNoCase{"BN", 2, "Back Up       NO "},
+                                           YesNoCase{"BY", 2, "Back Up       YES"},
+                                           YesNoCase{"VB", 1, "Through       NO "},
+                                           YesNoCase{"VB", 2, "Buried        YES"},
+                                           YesNoCase{"VL", 3, "bLind         YES"},
+                                           YesNoCase{"VT", 1, "Through       YES"}));
 
 // Catches settings that change their texts but not the values others read.
 TEST(SetValues, TheChoicesReachTheSettings) {
@@ -176,14 +180,12 @@ TEST_P(GridSize, ChoiceSetsTheGrid) {
   EXPECT_EQ(shell::menu_engine().current, &shell::set_menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, GridSize,
-                         ::testing::Values(GridCase{'1', 50, true, 5, true},
-                                           GridCase{'4', 50, true, 25, true},
-                                           GridCase{'5', 50, true, 50, true},
-                                           GridCase{'6', 50, true, 100, false},
-                                           GridCase{'6', 50, false, 100, true},
-                                           GridCase{'2', 5, true, 10, false},
-                                           GridCase{'3', 20, true, 20, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, GridSize,
+    ::testing::Values(GridCase{'1', 50, true, 5, true}, GridCase{'4', 50, true, 25, true},
+                      GridCase{'5', 50, true, 50, true}, GridCase{'6', 50, true, 100, false},
+                      GridCase{'6', 50, false, 100, true}, GridCase{'2', 5, true, 10, false},
+                      GridCase{'3', 20, true, 20, true}));
 
 // Catches grid texts that are not the present grid in both units.
 TEST(GridSize, TitleShowsTheGrid) {
@@ -201,8 +203,8 @@ TEST(PlaceReadout, CellUnderTheCursor) {
     int16_t y, x;
     uint8_t row, column;
   };
-  for (const Case c : {Case{35, 100, 3, 12}, Case{200, 639, 20, 79}, Case{19, 300, 2, 68},
-                       Case{20, 300, 2, 37}}) {
+  for (const Case c :
+       {Case{35, 100, 3, 12}, Case{200, 639, 20, 79}, Case{19, 300, 2, 68}, Case{20, 300, 2, 37}}) {
     view_test::start();
     cursor_view().cursor_y = c.y;
     cursor_view().cursor_x = c.x;

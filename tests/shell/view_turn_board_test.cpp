@@ -24,7 +24,7 @@ Point point_of(PointBuffer b) { return of(point_record(b, 0).y(), point_record(b
 // One item of every kind; the largest Y is the bounding box's 1,100 and the
 // largest X the edge's 2,500, so the board turns within 1,200 by 2,600.
 uint16_t one_of_each() {
-  const uint16_t m = view_test::add_module({1000, 2000, {"U1"}, 3});
+  const uint16_t m = view_test::add_module({1000, 2000, {"U1"}, 2});
   view_test::add_free_text(300, 400, 1);
   view_test::add_point(kTrackBuffer, 500, 600);
   view_test::add_point(kZoneBuffer, 700, 800);
@@ -54,10 +54,10 @@ TEST(TurnBoard, TurningOnMapsEveryPoint) {
   EXPECT_EQ(point_of(kTrackBuffer), of(600, 700));
   EXPECT_EQ(point_of(kZoneBuffer), of(800, 500));
   EXPECT_EQ(point_of(kEdgeBuffer), of(2500, 300));
-  EXPECT_EQ(h.orientation(), 0);     // 3 + 1, modulo 4
-  EXPECT_EQ(name.orientation(), 0);  // 3 + 1, modulo 2
+  EXPECT_EQ(h.orientation(), 3);     // 2 + 1, modulo 4
+  EXPECT_EQ(name.orientation(), 1);  // 2 + 1, modulo 2
   EXPECT_EQ(text.rotation(), 2);
-  EXPECT_EQ(pad.orientation(), 3);
+  EXPECT_EQ(pad.orientation(), 2);
 }
 
 // Catches turning off with the turning-on map, or with the maxima of the
@@ -73,8 +73,8 @@ TEST(TurnBoard, TurningOffMapsBackWithinTheNewMaxima) {
   EXPECT_EQ(of(h.y_min(), h.y_max()), of(700, 900));
   EXPECT_EQ(of(h.x_min(), h.x_max()), of(1800, 2200));
   EXPECT_EQ(point_of(kEdgeBuffer), of(700, 2500));
-  EXPECT_EQ(h.orientation(), 3);
-  EXPECT_EQ(name_text_at(first_name_text(m)).orientation(), 1);
+  EXPECT_EQ(h.orientation(), 2);
+  EXPECT_EQ(name_text_at(first_name_text(m)).orientation(), 0);
   EXPECT_EQ(free_text_at(first_free_text()).rotation(), 1);
 }
 
