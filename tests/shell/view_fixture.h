@@ -69,42 +69,42 @@ inline bool beeped() { return test_support::events().find("tone") != std::string
 
 // A module with one outline point, the given name texts and one pad; the
 // anchor and each entry sit at their own recognisable coordinates.
-struct ModuleSpec {
+struct ModuleShape {
   int16_t anchor_y, anchor_x;
   std::initializer_list<const char*> names;
   uint8_t orientation = 0;
 };
 
-inline uint16_t add_module(const ModuleSpec& spec) {
+inline uint16_t add_module(const ModuleShape& shape) {
   using namespace board;
-  const uint16_t names = uint16_t(spec.names.size());
+  const uint16_t names = uint16_t(shape.names.size());
   std::vector<uint8_t> image(
       kModuleHeaderBytes + kOutlinePointBytes + (names + 1) * kPadRecordBytes, 0);
   const ModuleHeader h{{image.data(), 0}};
   h.set_magic(kModuleMagic);
   h.set_side(kComponentSide);
-  h.set_orientation(spec.orientation);
+  h.set_orientation(shape.orientation);
   h.set_sections(1, names, 1);
-  h.set_anchor(spec.anchor_y, spec.anchor_x);
-  h.set_bounding_box(int16_t(spec.anchor_y - 100), int16_t(spec.anchor_y + 100),
-                     int16_t(spec.anchor_x - 200), int16_t(spec.anchor_x + 200));
+  h.set_anchor(shape.anchor_y, shape.anchor_x);
+  h.set_bounding_box(int16_t(shape.anchor_y - 100), int16_t(shape.anchor_y + 100),
+                     int16_t(shape.anchor_x - 200), int16_t(shape.anchor_x + 200));
   put_padded(h.module_name(), "M", kModuleNameChars);
   uint32_t at = h.outline_start();
-  OutlinePoint{{image.data(), at}}.set_position(int16_t(spec.anchor_y - 10),
-                                                int16_t(spec.anchor_x - 20));
+  OutlinePoint{{image.data(), at}}.set_position(int16_t(shape.anchor_y - 10),
+                                                int16_t(shape.anchor_x - 20));
   at += kOutlinePointBytes;
-  for (const char* name : spec.names) {
+  for (const char* name : shape.names) {
     const NameText t{{image.data(), at}};
     put_padded(t.text(), name, kNameTextChars);
     t.set_char_count(kNameTextChars);
-    t.set_position(int16_t(spec.anchor_y + 30), spec.anchor_x);
-    t.set_orientation(spec.orientation);
+    t.set_position(int16_t(shape.anchor_y + 30), shape.anchor_x);
+    t.set_orientation(shape.orientation);
     at += kNameTextBytes;
   }
   const PadRecord pad{{image.data(), at}};
   pad.set_type(kCirclePad);
-  pad.set_orientation(spec.orientation);
-  pad.set_position(int16_t(spec.anchor_y + 50), int16_t(spec.anchor_x + 60));
+  pad.set_orientation(shape.orientation);
+  pad.set_position(int16_t(shape.anchor_y + 50), int16_t(shape.anchor_x + 60));
   if (!append_module_image(image.data(), uint16_t(image.size()))) std::abort();
   return board_state().current_module;
 }
