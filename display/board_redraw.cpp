@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "board/board_buffers.h"
+#include "display/board_primitives.h"
+#include "display/item_drawers.h"
 #include "display/screen_services.h"
 #include "shell/cursor_view.h"
 #include "shell/menu_engine.h"
@@ -65,20 +68,32 @@ void draw_grid_dots() {
 }
 
 void draw_board_frame() {
-  int16_t y0, x0, y1, x1;
-  shell::board_to_screen(0, 0, &y0, &x0);
-  shell::board_to_screen(kBoardFrameMils, kBoardFrameMils, &y1, &x1);
-  const int16_t sides[4][4] = {{y0, x0, y0, x1}, {y0, x1, y1, x1}, {y1, x1, y1, x0},
-                               {y1, x0, y0, x0}};
-  for (const auto& side : sides) screen::draw_line(side, kBoardFrameColour, 0);
+  const Vertex corners[5] = {
+      {0, 0}, {0, kBoardFrameMils}, {kBoardFrameMils, kBoardFrameMils}, {kBoardFrameMils, 0}, {0, 0}};
+  for (int i = 0; i < 4; ++i) board_line(corners[i], corners[i + 1], kBoardFrameColour, 0);
 }
 
 void redraw_board_items() {
   shell::CursorView& v = shell::cursor_view();
+  board::BoardState& board = board::board_state();
+  DrawingState& drawing = drawing_state();
   const bool enabled = v.cursor_enabled;
+  const uint16_t current_module = board.current_module;
   shell::hide_cursor();
   v.cursor_enabled = false;
+
+  drawing.window = visible_window();
+  draw_modules();
   draw_board_frame();
+  draw_tracks();
+  draw_edges();
+  draw_zone_outlines();
+  draw_free_texts();
+  if (drawing.block_window) drawing.block_window();
+  if (drawing.ratsnest) drawing.ratsnest(g_colours[kRatsnestColourEntry]);
+  if (drawing.force_vectors) drawing.force_vectors(g_colours[kForceVectorColourEntry]);
+
+  board.current_module = current_module;
   v.redrawn = true;
   v.cursor_enabled = enabled;
 }
@@ -94,7 +109,14 @@ void redraw() {
   screen::select_board_area();
   screen::clear_area(g_colours[kBackgroundColourEntry]);
   draw_grid_dots();
-  redraw_board_items();
+  DrawingState& drawing = drawing_state();
+  if (shell::shell_state().workspace != 0) {
+    redraw_board_items();
+    if (drawing.plot_window) drawing.plot_window();
+  } else {
+    draw_board_frame();
+    if (drawing.library_module) drawing.library_module();
+  }
   shell::save_list_background();
   shell::show_readout_frame();
 }

@@ -1,0 +1,128 @@
+// The drawing state, the visible window, and the drawers of modules and
+// free texts (tracks, edges and zones: track_drawer.cpp).
+#include "display/item_drawers.h"
+
+#include "board/board_walk.h"
+#include "display/board_primitives.h"
+#include "display/board_redraw.h"
+#include "display/screen_services.h"
+#include "editing/text_drawing.h"
+#include "editing/text_layout.h"
+#include "shell/cursor_view.h"
+#include "shell/shell_state.h"
+
+namespace display {
+namespace {
+
+// Outline runs are sent as polylines of at most this many points; a longer
+// run goes on in a further polyline from the last point sent.
+constexpr int kOutlineChunkPoints = 32;
+
+DrawingState g_state;
+
+struct OutlinePolyline {
+  uint8_t colour, write_mode;
+  int count = 0;
+  int16_t points[2 * kOutlineChunkPoints + 2];
+
+  void add(int16_t y, int16_t x) {
+    points[2 * count] = y;
+    points[2 * count + 1] = x;
+    ++count;
+  }
+  // Draws the points gathered so far (when they make at least one line)
+  // and starts a new list.
+  void flush() {
+    if (count >= 2) {
+      points[2 * count] = int16_t(screen::kPointListEnd);
+      points[2 * count + 1] = 0;
+      shell::hide_cursor();
+      screen::draw_polyline(points, colour, write_mode);
+      shell::show_cursor();
+    }
+    count = 0;
+  }
+};
+
+}  // namespace
+
+DrawingState& drawing_state() { return g_state; }
+
+VisibleWindow visible_window() {
+  const shell::CursorView& v = shell::cursor_view();
+  const int16_t* area = shell::shell_state().board_area;
+  const int32_t half_width = (area[1] - area[0]) / 2 + kVisibleMarginPixels;
+  const int32_t half_height = (area[3] - area[2]) / 2 + kVisibleMarginPixels;
+  const int32_t across = half_width * v.scale, down = half_height * v.scale;
+  return VisibleWindow{v.view_y - down, v.view_y + down, v.view_x - across, v.view_x + across};
+}
+
+void draw_module_outline(uint16_t module, uint8_t colour, uint8_t write_mode) {
+  OutlinePolyline line{colour, write_mode};
+  for (uint16_t p = board::first_outline_point(module); p != board::kNoRecord;
+       p = board::next_outline_point(module, p)) {
+    const board::OutlinePoint point = board::outline_point_at(p);
+    if ((point.join_flag() & 1) == 0) {
+      line.flush();
+    } else if (line.count == kOutlineChunkPoints) {
+      const int16_t y = line.points[2 * line.count - 2], x = line.points[2 * line.count - 1];
+      line.flush();
+      line.add(y, x);
+    }
+    int16_t y, x;
+    shell::board_to_screen(point.y(), point.x(), &y, &x);
+    line.add(y, x);
+  }
+  line.flush();
+}
+
+void draw_module_pads(uint16_t module, uint8_t write_mode) {
+  for (uint16_t p = board::first_pad(module); p != board::kNoRecord;
+       p = board::next_pad(module, p)) {
+    const board::PadRecord pad = board::pad_at(p);
+    pad_shape(pad, pad_colour(pad), write_mode);
+  }
+}
+
+void draw_module_names(uint16_t module, uint8_t write_mode) {
+  const uint8_t colour = colour_table()[kModuleNameColourEntry];
+  for (uint16_t t = board::first_name_text(module); t != board::kNoRecord;
+       t = board::next_name_text(module, t)) {
+    const board::NameText text = board::name_text_at(t);
+    editing::draw_text_strokes(editing::name_text_placement(text.at(0)), colour, write_mode);
+  }
+}
+
+void draw_module(uint16_t module, uint8_t write_mode) {
+  draw_module_outline(module, colour_table()[kOutlineColourEntry], write_mode);
+  draw_module_pads(module, write_mode);
+  draw_module_names(module, write_mode);
+}
+
+void draw_drag_image(uint16_t module) {
+  draw_module_outline(module, g_state.drag_colour, kDragWriteMode);
+  if (g_state.module_force_vector) g_state.module_force_vector(module);
+}
+
+void draw_modules() {
+  const uint16_t picked = board::board_state().picked_module;
+  for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m)) {
+    if (m == picked)
+      draw_drag_image(m);
+    else
+      draw_module(m, 0);
+  }
+}
+
+void draw_free_text(uint16_t text, uint8_t write_mode) {
+  const board::FreeText record = board::free_text_at(text);
+  editing::draw_text_strokes(editing::free_text_placement(record.at(0)),
+                             colour_table()[kFreeTextColourEntry], write_mode);
+}
+
+void draw_free_texts() {
+  for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t))
+    draw_free_text(t, 0);
+}
+
+}  // namespace display
