@@ -45,6 +45,13 @@ void turn_board_records(bool turning_on) {
       const NameText text = name_text_at(t);
       text.set_orientation(uint8_t((text.orientation() + step) & 1));
     }
+    // A placed pad's orientation is its library value plus the module's
+    // quarter turns, so it turns with the module; otherwise rectangular
+    // pads would keep their old width and height the wrong way round.
+    for (uint16_t p = first_pad(m); p != kNoRecord; p = next_pad(m, p)) {
+      const PadRecord pad = pad_at(p);
+      pad.set_orientation(uint8_t((pad.orientation() + step) & 3));
+    }
   }
   for (uint16_t t = first_free_text(); t != kNoRecord; t = next_free_text(t)) {
     const FreeText text = free_text_at(t);

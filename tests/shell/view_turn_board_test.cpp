@@ -57,7 +57,7 @@ TEST(TurnBoard, TurningOnMapsEveryPoint) {
   EXPECT_EQ(h.orientation(), 3);     // 2 + 1, modulo 4
   EXPECT_EQ(name.orientation(), 1);  // 2 + 1, modulo 2
   EXPECT_EQ(text.rotation(), 2);
-  EXPECT_EQ(pad.orientation(), 2);
+  EXPECT_EQ(pad.orientation(), 3);  // pads turn with their module
 }
 
 // Catches turning off with the turning-on map, or with the maxima of the
@@ -76,6 +76,7 @@ TEST(TurnBoard, TurningOffMapsBackWithinTheNewMaxima) {
   EXPECT_EQ(h.orientation(), 2);
   EXPECT_EQ(name_text_at(first_name_text(m)).orientation(), 0);
   EXPECT_EQ(free_text_at(first_free_text()).rotation(), 1);
+  EXPECT_EQ(pad_at(first_pad(m)).orientation(), 2);
 }
 
 // Catches maxima rounded to the nearest hundred, or not raised when they
