@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "board/board_backups.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
 #include "routing/menu_tables_edit.h"
@@ -18,9 +19,16 @@ namespace shell {
 // Main-menu commands whose work reaches beyond opening their menu (the back-up
 // and view switches on entering Place, Quit and Routing) are named here so
 // their owners can extend them.
-void main_place() { open_submenu(editing::place_menu); }
+// Entering Place or Routing backs the board up first (when backups are on).
+void main_place() {
+  board::automatic_backup();
+  open_submenu(editing::place_menu);
+}
 void main_quit() { open_submenu(quit_menu); }
-void main_routing() { open_submenu(routing::routing_bar_menu); }
+void main_routing() {
+  board::automatic_backup();
+  open_submenu(routing::routing_bar_menu);
+}
 
 namespace {
 

@@ -3,12 +3,17 @@
 
 #include <iterator>
 
+#include "board/board_backups.h"
+#include "board/board_file.h"
+#include "display/board_redraw.h"
 #include "editing/menu_tables_place.h"
 #include "library/menu_tables_library.h"
 #include "plot/menu_tables_plot.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/leaving.h"
 #include "shell/menu_engine.h"
+#include "shell/messages.h"
+#include "shell/startup_board.h"
 
 namespace shell {
 
@@ -18,11 +23,51 @@ namespace shell {
 void quit_abandon_program() { end_program(); }
 // Back from the interpreter the Quit list is open again, as it was.
 void quit_suspend_to_dos() { suspend_to_dos(); }
-void quit_update_file() { leave_menu(); }
-void quit_write_to_file() { leave_menu(); }
+
+namespace {
+
+// A save from the Quit list: the list is hidden while the name is asked
+// for, and the list is left when it is done. The board is not redrawn: a
+// save changes nothing that is drawn.
+void save_board(bool (*save)()) {
+  hide_menu();
+  clear_message_lines();
+  save();
+  clear_top_line();
+  show_menu();
+  leave_menu();
+}
+
+// After a load or a restore, whatever it made of the board, the screen
+// shows the board in memory: a board read (or the empty board of a file
+// that was no board file) is fitted into view; a board emptied by a failed
+// read is drawn where the view stands.
+void show_board_after(board::BoardLoad result) {
+  if (result == board::BoardLoad::kLoaded) {
+    show_loaded_board();
+  } else if (result == board::BoardLoad::kEmptied) {
+    display::redraw();
+  }
+}
+
+}  // namespace
+
+void quit_update_file() { save_board(board::update_file); }
+void quit_write_to_file() { save_board(board::write_to_file); }
 void initialize_use_netlist() { leave_menu(); }
-void initialize_load_board() { leave_menu(); }
-void initialize_restore_backup() { leave_menu(); }
+void initialize_load_board() {
+  hide_menu();
+  clear_message_lines();
+  show_board_after(board::load_board());
+  show_menu();
+  leave_two_levels();
+}
+void initialize_restore_backup() {
+  hide_menu();
+  show_board_after(board::restore_backup());
+  show_menu();
+  leave_two_levels();
+}
 void initialize_gerber_file() { leave_menu(); }
 void initialize_hpgl_file() { leave_menu(); }
 void report_netlist() { leave_menu(); }

@@ -1,0 +1,14 @@
+#pragma once
+// The pad under a point on a layer, the query that routing, inquiry, the
+// netlist's copper search, zone filling and track packing all ask.
+#include <cstdint>
+
+namespace board {
+
+// The first pad, in board order, whose centre lies strictly closer than half
+// its size to (y, x) in both coordinates (the sizes exchanged for a pad of
+// odd orientation) and that exists on the layer with `layer_code` (by
+// pad_layer_mask). Its pad reference, or kNoRecord.
+uint16_t pad_hit_test(int16_t y, int16_t x, uint8_t layer_code);
+
+}  // namespace board
