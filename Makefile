@@ -1,8 +1,10 @@
 # The two set-up commands:
-#   make run    install what is missing, build (Release), start the editor in the demo workspace
+#   make run    install what is missing, build (Release), start the editor on the demo board
 #   make test   install what is missing, build, run every test through ctest
 BUILD ?= build
 JOBS ?= 2
+# The command tail of `make run`: the demo board.
+ARGS ?= DEMO.PCB
 
 .PHONY: run test build deps clean
 

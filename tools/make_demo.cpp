@@ -1,0 +1,280 @@
+// make_demo: writes the demo workspace's library modules (MODULE/) and demo
+// board (DESIGN/DEMO.PCB) with the editor's own record code.
+//
+//   make_demo <workspace folder>
+//
+// The footprints are described in library coordinates around a library
+// anchor; the board gets copies moved to their places (orientation 0), with
+// pads of every type, free texts, tracks with vias, an edge outline and a
+// filled copper zone.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "board/board_buffers.h"
+#include "board/board_file.h"
+#include "board/board_operations.h"
+#include "board/board_walk.h"
+#include "board/free_text.h"
+#include "board/module_record.h"
+#include "board/name_text.h"
+#include "board/pad_record.h"
+#include "board/point_record.h"
+
+namespace {
+
+using namespace board;
+
+constexpr int16_t kLibraryAnchor = 1000;  // library coordinates lie around it
+
+struct Pad {
+  const char* name;
+  uint8_t type;
+  int16_t vertical, horizontal;
+  uint8_t sides;
+  uint8_t drill;
+  int16_t dy, dx;  // from the anchor
+};
+
+struct Footprint {
+  const char* name;  // library file name
+  std::vector<int16_t> outline;  // dy, dx pairs of one closed polyline
+  std::vector<Pad> pads;
+};
+
+// The library form of a footprint: header with magic 0xAA, the extent from
+// the outline (or the pad centres), the library anchor, sections.
+std::vector<uint8_t> library_image(const Footprint& f) {
+  const uint16_t points = uint16_t(f.outline.size() / 2);
+  const uint16_t length = uint16_t(kModuleHeaderBytes + points * kOutlinePointBytes +
+                                   (1 + f.pads.size()) * kPadRecordBytes);
+  std::vector<uint8_t> image(length, 0);
+  const ModuleHeader h{{image.data(), 0}};
+  h.set_magic(kModuleMagic);
+  h.set_side(kComponentSide);
+  h.set_sections(points, 1, uint16_t(f.pads.size()));
+  h.set_library_pad_end(length);
+  h.set_anchor(kLibraryAnchor, kLibraryAnchor);
+  h.set_library_anchor(kLibraryAnchor, kLibraryAnchor);
+  int16_t y_min = 20000, y_max = 0, x_min = 20000, x_max = 0;
+  auto extend = [&](int16_t y, int16_t x) {
+    if (uint16_t(y) < uint16_t(y_min)) y_min = y;
+    if (uint16_t(y) > uint16_t(y_max)) y_max = y;
+    if (uint16_t(x) < uint16_t(x_min)) x_min = x;
+    if (uint16_t(x) > uint16_t(x_max)) x_max = x;
+  };
+  uint32_t at = h.outline_start();
+  for (uint16_t i = 0; i < points; ++i, at += kOutlinePointBytes) {
+    const OutlinePoint p{{image.data(), at}};
+    const int16_t y = int16_t(kLibraryAnchor + f.outline[2 * i]);
+    const int16_t x = int16_t(kLibraryAnchor + f.outline[2 * i + 1]);
+    p.set_join_flag(i == 0 ? 0 : 1);
+    p.set_position(y, x);
+    extend(y, x);
+  }
+  const NameText t{{image.data(), at}};
+  put_padded(t.text(), f.name, kNameTextChars);
+  t.set_char_count(kNameTextChars);
+  t.set_size(60, 40);
+  t.set_reading_side(1);
+  t.set_position(kLibraryAnchor, kLibraryAnchor);
+  at += kNameTextBytes;
+  for (const Pad& pad : f.pads) {
+    const PadRecord p{{image.data(), at}};
+    put_padded(p.pad_name(), pad.name, kPadNameChars);
+    put_padded(p.net_name(), "", kNetNameChars);
+    p.set_type(pad.type);
+    p.set_size(pad.vertical, pad.horizontal);
+    p.set_sides_byte(pad.sides);
+    p.set_drill(pad.drill);
+    p.set_position(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
+    if (points == 0) extend(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
+    at += kPadRecordBytes;
+  }
+  h.set_bounding_box(y_min, y_max, x_min, x_max);
+  return image;
+}
+
+// A copy of the library image moved to (y, x), named, with the pads' nets
+// and the module's name text set.
+std::vector<uint8_t> placed_image(const Footprint& f, const char* reference, int16_t y,
+                                  int16_t x, const std::vector<const char*>& nets) {
+  std::vector<uint8_t> image = library_image(f);
+  const ModuleHeader h{{image.data(), 0}};
+  const int16_t dy = int16_t(y - kLibraryAnchor), dx = int16_t(x - kLibraryAnchor);
+  h.set_anchor(y, x);
+  h.set_bounding_box(int16_t(h.y_min() + dy), int16_t(h.y_max() + dy), int16_t(h.x_min() + dx),
+                     int16_t(h.x_max() + dx));
+  put_padded(h.module_name(), reference, kModuleNameChars);
+  uint32_t at = h.outline_start();
+  for (; at < h.outline_end(); at += kOutlinePointBytes) {
+    const OutlinePoint p{{image.data(), at}};
+    p.set_position(int16_t(p.y() + dy), int16_t(p.x() + dx));
+  }
+  const NameText t{{image.data(), at}};
+  put_padded(t.text(), reference, kNameTextChars);
+  t.set_position(int16_t(h.y_min() - 60), int16_t(x));
+  at += kNameTextBytes;
+  for (size_t i = 0; at < h.pad_end(); at += kPadRecordBytes, ++i) {
+    const PadRecord p{{image.data(), at}};
+    p.set_position(int16_t(p.y() + dy), int16_t(p.x() + dx));
+    if (i < nets.size()) put_padded(p.net_name(), nets[i], kNetNameChars);
+  }
+  return image;
+}
+
+std::vector<int16_t> rectangle(int16_t half_h, int16_t half_w) {
+  return {int16_t(-half_h), int16_t(-half_w), int16_t(-half_h), half_w, half_h, half_w,
+          half_h,           int16_t(-half_w), int16_t(-half_h), int16_t(-half_w)};
+}
+
+Footprint dip14() {
+  Footprint f{"DIP14", rectangle(390, 130), {}};
+  for (int i = 0; i < 7; ++i) {
+    static const char* names[] = {"1", "2", "3", "4", "5", "6", "7",
+                                  "8", "9", "10", "11", "12", "13", "14"};
+    const int16_t dy = int16_t(-300 + 100 * i);
+    f.pads.push_back({names[i], uint8_t(i == 0 ? kRectanglePad : kCirclePad), 60, 60,
+                      kBothSidesPad, 32, dy, -150});
+    f.pads.push_back({names[13 - i], kCirclePad, 60, 60, kBothSidesPad, 32, dy, 150});
+  }
+  return f;
+}
+
+Footprint r0805() {
+  return {"R0805", rectangle(40, 90),
+          {{"1", kSmdPad, 50, 40, kComponentPad, 0, 0, -45},
+           {"2", kSmdPad, 50, 40, kComponentPad, 0, 0, 45}}};
+}
+
+Footprint to220() {
+  return {"TO220", rectangle(90, 200),
+          {{"G", kOvalPad, 90, 60, kBothSidesPad, 40, 0, -100},
+           {"D", kOvalPad, 90, 60, kBothSidesPad, 40, 0, 0},
+           {"S", kOvalPad, 90, 60, kBothSidesPad, 40, 0, 100}}};
+}
+
+Footprint edge5() {
+  Footprint f{"EDGE5", rectangle(100, 280), {}};
+  static const char* names[] = {"1", "2", "3", "4", "5"};
+  for (int i = 0; i < 5; ++i)
+    f.pads.push_back({names[i], kConnectorPad, 150, 60, kComponentPad, 0, 0, int16_t(-200 + 100 * i)});
+  return f;
+}
+
+// A fiducial: one text pad, drawn as the glyph of its net name's first character.
+Footprint fiducial() { return {"FIDUCIAL", {}, {{"F", kTextPad, 80, 80, kComponentPad, 0, 0, 0}}}; }
+
+void place(const Footprint& f, const char* reference, int16_t y, int16_t x,
+           const std::vector<const char*>& nets) {
+  const std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  if (!append_module_image(image.data(), uint16_t(image.size()))) {
+    std::fprintf(stderr, "make_demo: module buffer full\n");
+    std::exit(1);
+  }
+}
+
+// Offset of pad `index` of the module placed last: what track reference words hold.
+uint16_t pad_of_last_module(uint16_t module, int index) {
+  const ModuleHeader h = module_at(module);
+  return uint16_t(module + h.name_text_end() + index * kPadRecordBytes);
+}
+
+void track(std::initializer_list<PointValue> points) {
+  for (const PointValue& p : points) append_point(kTrackBuffer, p);
+}
+
+void free_text(const char* text, int16_t y, int16_t x, uint8_t layer, uint8_t type) {
+  const uint8_t n = uint8_t(std::string(text).size());
+  std::vector<uint8_t> record(kFreeTextFieldBytes + n, 0);
+  const FreeText t{{record.data(), 0}};
+  t.set_char_count(n);
+  t.set_size(100, 70);
+  t.set_mirror(1);
+  t.set_layer_and_type(layer, type);
+  t.set_position(y, x);
+  for (uint8_t i = 0; i < n; ++i) t.characters()[i] = uint8_t(text[i]);
+  append_free_text(record.data());
+}
+
+bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_demo <workspace folder>\n");
+    return 2;
+  }
+  const std::string workspace = argv[1];
+  const Footprint footprints[] = {dip14(), r0805(), to220(), edge5(), fiducial()};
+  for (const Footprint& f : footprints)
+    if (!write_file(workspace + "/MODULE/" + f.name, library_image(f))) {
+      std::fprintf(stderr, "make_demo: cannot write %s\n", f.name);
+      return 1;
+    }
+
+  make_fresh_board_state();
+  BoardState& board = board_state();
+  board.layer_count_code = 1;  // two layers
+  place(footprints[0], "U1", 2000, 2500,
+        {"N4", "VCC", "N1", "N3", "N2", "", "", "", "", "", "", "", "GND", ""});
+  const uint16_t u1 = board.current_module;
+  place(footprints[1], "R1", 1600, 4000, {"N1", "VCC"});
+  const uint16_t r1 = board.current_module;
+  place(footprints[1], "R2", 2000, 4000, {"N2", "GND"});
+  place(footprints[2], "Q1", 3200, 3500, {"N3", "N4", "GND"});
+  place(footprints[3], "J1", 3900, 2200, {"VCC", "N1", "N2", "N3", "GND"});
+  place(footprints[4], "FID1", 900, 1200, {"+"});
+
+  // U1 pin 2 to R1 pin 1 on the component side (layer code 1), through a
+  // via to the solder side and back.
+  const uint16_t n1 = pad_of_last_module(u1, 2);  // pin 2 is the third pad record
+  track({{track_flags(0, kTrackPoint, 1), 15, 1800, 2350, n1},
+         {track_flags(1, kTrackPoint, 1), 15, 1500, 2650, n1},
+         {track_flags(1, kThroughVia, 1), 45, 1500, 3200, n1},
+         {track_flags(1, kTrackPoint, 0), 15, 1500, 3200, n1},
+         {track_flags(1, kTrackPoint, 0), 15, 1500, 3600, n1},
+         {track_flags(1, kThroughVia, 0), 45, 1500, 3800, n1},
+         {track_flags(1, kTrackPoint, 1), 15, 1500, 3800, n1},
+         {track_flags(1, kTrackPoint, 1), 15, 1600, 3900, n1},
+         {track_flags(1, kTrackPoint, 1), 15, 1600, 3955, n1}});
+  // R1 pin 2 (VCC) along the top on the solder side to U1 pin 14.
+  const uint16_t vcc = pad_of_last_module(r1, 1);
+  track({{track_flags(0, kTrackPoint, 0), 25, 1600, 4045, vcc},
+         {track_flags(1, kTrackPoint, 0), 25, 1200, 4045, vcc},
+         {track_flags(1, kTrackPoint, 0), 25, 1200, 2650, vcc},
+         {track_flags(1, kTrackPoint, 0), 25, 1700, 2650, vcc}});
+
+  // The board edge: a closed rectangle.
+  const int16_t edge[][2] = {{500, 500}, {500, 5500}, {4500, 5500}, {4500, 500}, {500, 500}};
+  for (size_t i = 0; i < std::size(edge); ++i)
+    append_point(kEdgeBuffer, {uint8_t(i == 0 ? 0 : 1), 0, edge[i][0], edge[i][1], 0});
+  // A copper zone on the solder side with its fill strokes.
+  const int16_t zone[][2] = {{3000, 4400}, {3000, 5300}, {4300, 5300}, {4300, 4400}, {3000, 4400}};
+  for (size_t i = 0; i < std::size(zone); ++i)
+    append_point(kZoneBuffer, {uint8_t((i == 0 ? 0 : 1) | (0 << 4)), 0, zone[i][0], zone[i][1], 0});
+  const uint16_t zone_id = board.track_count;
+  for (int16_t y = 3020; y <= 4280; y = int16_t(y + 20)) {
+    track({{track_flags(0, kCopperFill, 0), 20, y, 4420, zone_id},
+           {track_flags(1, kCopperFill, 0), 20, y, 5280, zone_id}});
+  }
+
+  free_text("PCBEDIT DEMO", 800, 2600, 1, 0);
+  free_text("REV A", 4200, 900, 0, 1);
+
+  prepare_board_for_saving();
+  std::vector<uint8_t> file;
+  for (std::span<const uint8_t> part : board_file_sections(board))
+    file.insert(file.end(), part.begin(), part.end());
+  if (!write_file(workspace + "/DESIGN/DEMO.PCB", file)) {
+    std::fprintf(stderr, "make_demo: cannot write DEMO.PCB\n");
+    return 1;
+  }
+  return 0;
+}
