@@ -34,6 +34,7 @@ enum DriverFunction : uint16_t {
   kDriverMoveTo = 38,
   kDriverMoveBy = 40,
   kDriverLine = 42,
+  kDriverOpenLine = 46,  // a line without its last pixel at divisors up to 2
   kDriverLineBy = 44,
   kDriverBitmap = 52,
   kDriverTextAt = 56,

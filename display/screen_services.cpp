@@ -183,9 +183,19 @@ void draw_line(const int16_t* pair, uint8_t colour, uint8_t write_mode) {
 void draw_polyline(const int16_t* points, uint8_t colour, uint8_t write_mode) {
   set_write_mode(write_mode);
   set_colour(swap_grays(colour));
-  line(points[1], points[0], points[3], points[2]);
-  for (int i = 2; uint16_t(points[2 * i]) != kPointListEnd; ++i) {
-    line(points[2 * i - 1], points[2 * i - 2], points[2 * i + 1], points[2 * i]);
+  // Every joint is drawn once: each segment but the last leaves out its end
+  // pixel, which the next one starts with, and the last one leaves it out
+  // too when it closes the figure on its first point. With exclusive-or a
+  // joint drawn twice would vanish; with or-drawing the pixels are the same.
+  int last = 1;
+  while (uint16_t(points[2 * (last + 1)]) != kPointListEnd) ++last;
+  for (int i = 1; i <= last; ++i) {
+    const int16_t* from = points + 2 * (i - 1);
+    const int16_t* to = points + 2 * i;
+    const bool closes = to[0] == points[0] && to[1] == points[1];
+    const bool open_end = i < last || (closes && last > 1);
+    call_driver(open_end ? display::kDriverOpenLine : display::kDriverLine,
+                {w(from[1]), w(from[0]), w(to[1]), w(to[0])});
   }
 }
 

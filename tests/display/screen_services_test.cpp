@@ -131,6 +131,18 @@ TEST_F(ScreenServices, PolylineStopsAtTheEndMarker) {
   EXPECT_EQ(census(200, 101, 200, 150, 2).inside, 50);
 }
 
+// Catches joints drawn twice: drawn with exclusive-or they would vanish,
+// and a closed outline would lose its corners.
+TEST_F(ScreenServices, XorPolylineDrawsEveryJointOnce) {
+  const int16_t square[] = {100, 100, 100, 140, 130, 140, 130, 100, 100, 100, -1, 0};
+  screen::draw_polyline(square, 2, 1);
+  EXPECT_EQ(lit_pixels(), 2 * 41 + 2 * 29);
+  for (const auto& corner : {std::pair{100, 100}, {140, 100}, {140, 130}, {100, 130}})
+    EXPECT_EQ(ega::pixel(corner.first, corner.second), 2) << corner.first << "," << corner.second;
+  screen::draw_polyline(square, 2, 1);
+  EXPECT_EQ(lit_pixels(), 0);
+}
+
 struct ClearCase {
   uint8_t before;
   uint8_t colour;
