@@ -1,0 +1,100 @@
+// set_configuration: changes the stored configuration that BRDCONF.OVL
+// carries, so that every later start of the editor uses it.
+//
+//   set_configuration <BRDCONF.OVL> name=value ...
+//
+// Names: macro-file (the macro file read at start-up), macro-name (the
+// macro run at start-up, a key name without braces such as F1),
+// plotter-driver (file name in the driver directory), layers (1..16), grid
+// (mils, 1..255). The stored block is found by the overlay image's own
+// marks: the jump, the bytes 2B 01 00 and the first item label after the
+// 1,419 bytes of the block.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "config/configuration_area.h"
+
+namespace {
+
+constexpr char kFirstLabel[] = "Grid Dots";
+
+// Offset of the stored block in the file, or -1.
+long find_stored_block(const std::vector<uint8_t>& file) {
+  const size_t label_at = 6 + config::kConfigurationBytes;
+  long found = -1;
+  for (size_t i = 0; i + label_at + sizeof kFirstLabel <= file.size(); ++i) {
+    if (file[i] != 0xE9 || file[i + 3] != 0x2B || file[i + 4] != 0x01 || file[i + 5] != 0x00)
+      continue;
+    if (std::memcmp(&file[i + label_at], kFirstLabel, sizeof kFirstLabel - 1) != 0) continue;
+    if (found >= 0) return -1;  // two candidates: refuse rather than guess
+    found = long(i + 6);
+  }
+  return found;
+}
+
+bool set_text(config::ConfigurationArea area, config::Field field, const std::string& value) {
+  if (value.size() >= field.width) return false;
+  area.set_text(field, value.c_str());
+  return true;
+}
+
+bool set_number(config::ConfigurationArea area, config::Field field, const std::string& value,
+                long low, long high) {
+  char* end = nullptr;
+  const long n = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || *end != 0 || n < low || n > high) return false;
+  area.set_byte(field, uint8_t(n));
+  return true;
+}
+
+bool apply(config::ConfigurationArea area, const std::string& setting) {
+  const size_t eq = setting.find('=');
+  if (eq == std::string::npos) return false;
+  const std::string name = setting.substr(0, eq), value = setting.substr(eq + 1);
+  if (name == "macro-file") return set_text(area, config::kStartupMacroFile, value);
+  if (name == "macro-name") return set_text(area, config::kStartupMacroName, value);
+  if (name == "plotter-driver") return set_text(area, config::kPlotterDriverName, value);
+  if (name == "layers") return set_number(area, config::kLayerCount, value, 1, 16);
+  if (name == "grid") return set_number(area, config::kGrid, value, 1, 255);
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: set_configuration <BRDCONF.OVL> name=value ...\n");
+    return 2;
+  }
+  const std::string path = argv[1];
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), {});
+  const long at = find_stored_block(file);
+  if (at < 0) {
+    std::fprintf(stderr, "set_configuration: %s holds no stored configuration\n", path.c_str());
+    return 1;
+  }
+  config::ConfigurationArea area(file.data() + at);
+  for (int i = 2; i < argc; ++i) {
+    if (!apply(area, argv[i])) {
+      std::fprintf(stderr, "set_configuration: cannot set %s\n", argv[i]);
+      return 1;
+    }
+  }
+  // Written beside the file and renamed over it, so a failure leaves it whole.
+  const std::string temporary = path + ".new";
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+  out.close();
+  if (!out || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    std::fprintf(stderr, "set_configuration: cannot write %s\n", path.c_str());
+    return 1;
+  }
+  return 0;
+}
