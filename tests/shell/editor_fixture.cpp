@@ -44,6 +44,8 @@ void start_editor(const std::string& keys) {
   screen::init_graphics();
   shell::detect_mouse();
   display::load_colour_table(config::configuration_area());
+  // As at start-up: the board area is selected when its rectangle is read.
+  screen::select_board_area();
   screen::ClipRectangle area;
   screen::clip_control(0, &area);
   shell::ShellState& state = shell::shell_state();
