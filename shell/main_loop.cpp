@@ -10,7 +10,7 @@
 #include "shell/readout.h"
 #include "shell/shell_state.h"
 #include "shell/startup_board.h"
-#include "shell/top_menu.h"
+#include "shell/menu_tables_main.h"
 
 namespace shell {
 namespace {
@@ -85,7 +85,7 @@ void run_editor() {
   clear_top_line();
   show_current_layer();
   run_startup_macro();
-  open_menu(top_menu_line_descriptor());
+  open_menu(top_menu_line);
 
   for (;;) {
     if (machine::close_requested()) {
