@@ -30,7 +30,8 @@ void set_auto_backup(bool on) {
 
 void set_backup_count(uint8_t files) {
   uint16_t mask = 0;
-  while (mask < kLargestBackupMask && uint32_t(mask + 1) * 2 <= files) mask = uint16_t(mask * 2 + 1);
+  while (mask < kLargestBackupMask && uint32_t(mask + 1) * 2 <= files)
+    mask = uint16_t(mask * 2 + 1);
   shell::view_settings().back_up_count = mask;
 }
 
@@ -65,7 +66,8 @@ BoardLoad restore_backup() {
     shell::error_beep();
     return BoardLoad::kEmptied;
   }
-  return read_open_board_file() == BoardRead::kReadFailed ? BoardLoad::kEmptied : BoardLoad::kLoaded;
+  return read_open_board_file() == BoardRead::kReadFailed ? BoardLoad::kEmptied
+                                                          : BoardLoad::kLoaded;
 }
 
 }  // namespace board

@@ -19,9 +19,7 @@ bool same_point(const PointRecord& a, const PointRecord& b) {
 
 // The space a save asks for: the file it writes, and never less than the
 // small figure every save has asked for.
-uint32_t space_for_saving() {
-  return std::max(kSaveSpaceBytes, board_file_length(board_state()));
-}
+uint32_t space_for_saving() { return std::max(kSaveSpaceBytes, board_file_length(board_state())); }
 
 // Write to File from its prompt on, in the DESIGN directory.
 bool write_with_prompt() {

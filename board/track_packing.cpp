@@ -10,14 +10,18 @@
 namespace board {
 namespace {
 
-bool is_via_kind(uint8_t kind) { return kind == kBuriedVia || kind == kBlindVia || kind == kThroughVia; }
+bool is_via_kind(uint8_t kind) {
+  return kind == kBuriedVia || kind == kBlindVia || kind == kThroughVia;
+}
 
-bool on_pad(const PointRecord& r) { return pad_hit_test(r.y(), r.x(), r.layer_code()) != kNoRecord; }
+bool on_pad(const PointRecord& r) {
+  return pad_hit_test(r.y(), r.x(), r.layer_code()) != kNoRecord;
+}
 
 // Record i goes; record i + 1 takes over its join flag, so that whatever
 // record i joined to (or started) now joins (or starts) at record i + 1.
-void merge_into_successor(const PointRecord& a, const PointRecord& b, std::bitset<kTrackCapacity>& marked,
-                          uint16_t i) {
+void merge_into_successor(const PointRecord& a, const PointRecord& b,
+                          std::bitset<kTrackCapacity>& marked, uint16_t i) {
   b.set_join_flag(a.join_flag());
   marked[i] = true;
 }

@@ -45,7 +45,7 @@ void command_line_board_name(const uint8_t* tail, char* out) {
   const int end = 1 + tail[0];
   int at = 1;
   while (at < end && (tail[at] == ' ' || tail[at] == '\t')) ++at;
-  if (at >= end || tail[at] == '/') return;  // no parameter, or a switch
+  if (at >= end || tail[at] == '/') return;          // no parameter, or a switch
   if (at + 1 < end && tail[at + 1] == ':') at += 2;  // a drive, not part of the name
   // The name field and the extension field, padded with spaces, as DOS
   // splits the first parameter into the program's file control block.

@@ -48,10 +48,17 @@ inline Snapshot snapshot() {
   const auto used = [](const auto& buffer, size_t bytes) {
     return std::vector<uint8_t>(buffer.begin(), buffer.begin() + bytes);
   };
-  return {used(s.module_buffer, s.module_end), used(s.text_buffer, s.text_end),
-          used(s.edge_buffer, 8u * s.edge_count), used(s.track_buffer, 8u * s.track_count),
-          used(s.zone_buffer, 8u * s.zone_count), s.module_end, s.text_end, s.edge_count,
-          s.track_count, s.zone_count, s.layer_count_code};
+  return {used(s.module_buffer, s.module_end),
+          used(s.text_buffer, s.text_end),
+          used(s.edge_buffer, 8u * s.edge_count),
+          used(s.track_buffer, 8u * s.track_count),
+          used(s.zone_buffer, 8u * s.zone_count),
+          s.module_end,
+          s.text_end,
+          s.edge_count,
+          s.track_count,
+          s.zone_count,
+          s.layer_count_code};
 }
 
 // A board with something in every buffer, tidy already, and a track tied
@@ -71,14 +78,14 @@ inline uint16_t build_board() {
   }
   add_points(board::kEdgeBuffer, {{0, 0, 0, 0, 0}, {1, 0, 0, 9000, 0}, {1, 0, 6000, 9000, 0}});
   const board::PadRecord p = board::pad_at(pad);
-  add_points(board::kTrackBuffer,
-             {{track_flags(0, board::kTrackPoint, 0), 12, p.y(), p.x(), pad},
-              {track_flags(1, board::kThroughVia, 0), 40, p.y(), 5000, pad},
-              {track_flags(1, board::kTrackPoint, 3), 1, p.y(), 5000, pad},
-              {track_flags(1, board::kTrackPoint, 3), 12, 7000, 5000, pad},
-              {track_flags(0, board::kCopperFill, 1), 20, 100, 100, 2},
-              {track_flags(1, board::kCopperFill, 1), 20, 100, 900, 2}});
-  add_points(board::kZoneBuffer, {{0x20, 0, 10, 10, 0}, {0x21, 0, 10, 500, 0}, {0x21, 0, 500, 500, 0}});
+  add_points(board::kTrackBuffer, {{track_flags(0, board::kTrackPoint, 0), 12, p.y(), p.x(), pad},
+                                   {track_flags(1, board::kThroughVia, 0), 40, p.y(), 5000, pad},
+                                   {track_flags(1, board::kTrackPoint, 3), 1, p.y(), 5000, pad},
+                                   {track_flags(1, board::kTrackPoint, 3), 12, 7000, 5000, pad},
+                                   {track_flags(0, board::kCopperFill, 1), 20, 100, 100, 2},
+                                   {track_flags(1, board::kCopperFill, 1), 20, 100, 900, 2}});
+  add_points(board::kZoneBuffer,
+             {{0x20, 0, 10, 10, 0}, {0x21, 0, 10, 500, 0}, {0x21, 0, 500, 500, 0}});
   return pad;
 }
 

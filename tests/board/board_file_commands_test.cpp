@@ -24,11 +24,11 @@
 #include "display/screen_services.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
+#include "shell/cursor_view.h"
 #include "shell/editor_fixture.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_main.h"
 #include "shell/menu_tables_quit.h"
-#include "shell/cursor_view.h"
 #include "shell/messages.h"
 #include "shell/view_settings.h"
 
@@ -316,22 +316,22 @@ TEST_P(Backups, RotateAndRestoreTheLast) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Rotations, Backups,
-    ::testing::Values(
-        BackupCase{"four_files_five_backups",
-                   true,
-                   4,
-                   5,
-                   {"boardbak.000", "boardbak.001", "boardbak.002", "boardbak.003", "boardbak.000"},
-                   "boardbak.000"},
-        BackupCase{"two_files_three_backups",
-                   true,
-                   2,
-                   3,
-                   {"boardbak.000", "boardbak.001", "boardbak.000"},
-                   "boardbak.000"},
-        BackupCase{"eight_files_none_yet", true, 8, 0, {}, "boardbak.007"},
-        BackupCase{"one_file_none_yet", true, 1, 0, {}, "boardbak.000"},
-        BackupCase{"off", false, 4, 3, {}, nullptr}));
+    ::testing::Values(BackupCase{"four_files_five_backups",
+                                 true,
+                                 4,
+                                 5,
+                                 {"boardbak.000", "boardbak.001", "boardbak.002", "boardbak.003",
+                                  "boardbak.000"},
+                                 "boardbak.000"},
+                      BackupCase{"two_files_three_backups",
+                                 true,
+                                 2,
+                                 3,
+                                 {"boardbak.000", "boardbak.001", "boardbak.000"},
+                                 "boardbak.000"},
+                      BackupCase{"eight_files_none_yet", true, 8, 0, {}, "boardbak.007"},
+                      BackupCase{"one_file_none_yet", true, 1, 0, {}, "boardbak.000"},
+                      BackupCase{"off", false, 4, 3, {}, nullptr}));
 
 // ---- from the Quit menu ----------------------------------------------------------------------
 

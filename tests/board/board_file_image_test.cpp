@@ -192,22 +192,22 @@ TEST_P(OutlineTidy, StartsNotContinuedAndRepeatsGo) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Outlines, OutlineTidy,
-    ::testing::Values(
-        TidyCase{"tidy_already",
-                 {edge(0, 0, 0), edge(1, 0, 10), edge(0, 5, 5), edge(1, 9, 9)},
-                 {edge(0, 0, 0), edge(1, 0, 10), edge(0, 5, 5), edge(1, 9, 9)}},
-        TidyCase{"starts_not_continued",
-                 {edge(0, 1, 1), edge(0, 2, 2), edge(0, 3, 3), edge(1, 4, 4)},
-                 {edge(0, 3, 3), edge(1, 4, 4)}},
-        TidyCase{"repeated_points",
-                 {edge(0, 0, 0), edge(1, 7, 7), edge(1, 7, 7), edge(1, 7, 7), edge(1, 8, 8)},
-                 {edge(0, 0, 0), edge(1, 7, 7), edge(1, 8, 8)}},
-        TidyCase{"same_place_other_flags_stay",
-                 {edge(0x20, 0, 0), edge(0x21, 7, 7), edge(0x31, 7, 7)},
-                 {edge(0x20, 0, 0), edge(0x21, 7, 7), edge(0x31, 7, 7)}},
-        TidyCase{"last_record_stays",
-                 {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)},
-                 {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)}}));
+    ::testing::Values(TidyCase{"tidy_already",
+                               {edge(0, 0, 0), edge(1, 0, 10), edge(0, 5, 5), edge(1, 9, 9)},
+                               {edge(0, 0, 0), edge(1, 0, 10), edge(0, 5, 5), edge(1, 9, 9)}},
+                      TidyCase{"starts_not_continued",
+                               {edge(0, 1, 1), edge(0, 2, 2), edge(0, 3, 3), edge(1, 4, 4)},
+                               {edge(0, 3, 3), edge(1, 4, 4)}},
+                      TidyCase{"repeated_points",
+                               {edge(0, 0, 0), edge(1, 7, 7), edge(1, 7, 7), edge(1, 7, 7),
+                                edge(1, 8, 8)},
+                               {edge(0, 0, 0), edge(1, 7, 7), edge(1, 8, 8)}},
+                      TidyCase{"same_place_other_flags_stay",
+                               {edge(0x20, 0, 0), edge(0x21, 7, 7), edge(0x31, 7, 7)},
+                               {edge(0x20, 0, 0), edge(0x21, 7, 7), edge(0x31, 7, 7)}},
+                      TidyCase{"last_record_stays",
+                               {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)},
+                               {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)}}));
 
 // ---- track packing ------------------------------------------------------------------------
 
@@ -242,10 +242,11 @@ TEST_P(TrackPacking, MergesRepeatsDropsLonePointsAndViasOnPads) {
 INSTANTIATE_TEST_SUITE_P(
     Tracks, TrackPacking,
     ::testing::Values(
-        PackCase{"repeated_points_merged",
-                 {track(0, kT, 0, 9, 0, 0), track(1, kT, 0, 10, 0, 500), track(1, kT, 0, 11, 0, 500),
-                  track(1, kT, 0, 12, 0, 500), track(1, kT, 0, 13, 400, 500)},
-                 {track(0, kT, 0, 9, 0, 0), track(1, kT, 0, 12, 0, 500), track(1, kT, 0, 13, 400, 500)}},
+        PackCase{
+            "repeated_points_merged",
+            {track(0, kT, 0, 9, 0, 0), track(1, kT, 0, 10, 0, 500), track(1, kT, 0, 11, 0, 500),
+             track(1, kT, 0, 12, 0, 500), track(1, kT, 0, 13, 400, 500)},
+            {track(0, kT, 0, 9, 0, 0), track(1, kT, 0, 12, 0, 500), track(1, kT, 0, 13, 400, 500)}},
         PackCase{"repeated_run_start_merged",
                  {track(0, kT, 0, 9, 0, 0), track(1, kT, 0, 10, 0, 0), track(1, kT, 0, 11, 0, 500)},
                  {track(0, kT, 0, 10, 0, 0), track(1, kT, 0, 11, 0, 500)}},
@@ -270,14 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
                   track(1, kT, 1, 12, 300, 900)},
                  {track(0, board::kBlindVia, 0, 40, 300, 300), track(1, kT, 1, 1, 300, 300),
                   track(1, kT, 1, 12, 300, 900)}},
-        PackCase{"layer_change_without_via_kind_merged",
-                 {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 13, 0, 500), track(1, kT, 1, 14, 0, 500),
-                  track(1, kT, 1, 15, 0, 900)},
-                 {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 13, 0, 500), track(1, kT, 1, 15, 0, 900)}},
-        PackCase{"runs_meeting_away_from_pads_become_one",
-                 {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 13, 0, 500), track(0, kT, 0, 14, 0, 500),
-                  track(1, kT, 0, 15, 0, 900)},
-                 {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 14, 0, 500), track(1, kT, 0, 15, 0, 900)}},
+        PackCase{
+            "layer_change_without_via_kind_merged",
+            {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 13, 0, 500), track(1, kT, 1, 14, 0, 500),
+             track(1, kT, 1, 15, 0, 900)},
+            {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 13, 0, 500), track(1, kT, 1, 15, 0, 900)}},
+        PackCase{
+            "runs_meeting_away_from_pads_become_one",
+            {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 13, 0, 500), track(0, kT, 0, 14, 0, 500),
+             track(1, kT, 0, 15, 0, 900)},
+            {track(0, kT, 0, 12, 0, 0), track(1, kT, 0, 14, 0, 500), track(1, kT, 0, 15, 0, 900)}},
         PackCase{"runs_meeting_on_a_pad_stay_apart",
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kT, 0, 13, kPadY, kPadX),
                   track(0, kT, 0, 14, kPadY, kPadX), track(1, kT, 0, 15, kPadY, 2500)},

@@ -28,20 +28,15 @@ TEST_P(CommandLineBoard, SevenNameCharactersDotExtension) {
   shell::command_line_board_name(tail, name);
   EXPECT_STREQ(name, GetParam().name);
 }
-INSTANTIATE_TEST_SUITE_P(Tails, CommandLineBoard,
-                         ::testing::Values(TailCase{" BOARD.PCB", "BOARD.PCB"},
-                                           TailCase{" LONGNAME.PCB", "LONGNAM.PCB"},
-                                           TailCase{" SEVENCH.PCB", "SEVENCH.PCB"},
-                                           TailCase{" TOOLONGNAME.PCBX", "TOOLONG.PCB"},
-                                           TailCase{" board.pcb", "BOARD.PCB"},
-                                           TailCase{" NOEXT", "NOEXT"},
-                                           TailCase{" NOEXT.", "NOEXT"},
-                                           TailCase{"   B.P /C", "B.P"},
-                                           TailCase{" C:DESIGN.BRD", "DESIGN.BRD"},
-                                           TailCase{" ONE.PCB TWO.PCB", "ONE.PCB"},
-                                           TailCase{" /C", ""},
-                                           TailCase{" /C BOARD.PCB", ""},
-                                           TailCase{"     ", ""},
-                                           TailCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Tails, CommandLineBoard,
+    ::testing::Values(TailCase{" BOARD.PCB", "BOARD.PCB"}, TailCase{" LONGNAME.PCB", "LONGNAM.PCB"},
+                      TailCase{" SEVENCH.PCB", "SEVENCH.PCB"},
+                      TailCase{" TOOLONGNAME.PCBX", "TOOLONG.PCB"},
+                      TailCase{" board.pcb", "BOARD.PCB"}, TailCase{" NOEXT", "NOEXT"},
+                      TailCase{" NOEXT.", "NOEXT"}, TailCase{"   B.P /C", "B.P"},
+                      TailCase{" C:DESIGN.BRD", "DESIGN.BRD"},
+                      TailCase{" ONE.PCB TWO.PCB", "ONE.PCB"}, TailCase{" /C", ""},
+                      TailCase{" /C BOARD.PCB", ""}, TailCase{"     ", ""}, TailCase{"", ""}));
 
 }  // namespace

@@ -62,8 +62,8 @@ struct StartupCase {
   const char* name;
   const char* parameter;
   std::vector<std::pair<const char*, std::string>> files;  // in DESIGN
-  const char* keys;      // between the opening screen and kWriteOut
-  std::string written;   // what OUT.PCB must hold; empty: no OUT.PCB
+  const char* keys;     // between the opening screen and kWriteOut
+  std::string written;  // what OUT.PCB must hold; empty: no OUT.PCB
 };
 void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
 class StartupBoard : public ::testing::TestWithParam<StartupCase> {};
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     edge_board()},
         // "Not a Board File ... " waits for the key x; no prompt follows.
-        StartupCase{"not_a_board_file", "BAD.PCB", {{"BAD.PCB", not_a_board()}}, "x",
-                    empty_board()},
+        StartupCase{
+            "not_a_board_file", "BAD.PCB", {{"BAD.PCB", not_a_board()}}, "x", empty_board()},
         // The prompt takes the keys as a name that does not exist.
         StartupCase{"missing_board_prompts", "NONE.PCB", {}, "", ""}));
 
