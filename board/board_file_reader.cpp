@@ -13,7 +13,9 @@
 namespace board {
 namespace {
 
-shell::MessageRecord kNotBoardFile{24, 38, 4, 0, "Not a Board File ... $"};
+// Row 24 of the 25-row text screen the message was laid out for is the
+// last row: on the graphics screen that is the bottom message line (-1).
+shell::MessageRecord kNotBoardFile{-1, 38, 4, 0, "Not a Board File ... $"};
 shell::MessageRecord kLoadBoardPrompt{0, 0, 7, 0, "Load Board? $"};
 
 // The file as read, before it is known to be a board file: the buffers get

@@ -200,7 +200,7 @@ TEST_P(NotABoardFile, LeavesTheBoardEmptyWithItsMessage) {
   EXPECT_EQ(s.module_end, 48);
   EXPECT_EQ(s.text_end + s.edge_count + s.track_count + s.zone_count, 0);
   EXPECT_STREQ(board::file_names().remembered[board::kBoardSlot], "BAD.PCB");
-  EXPECT_TRUE(shows("Not a Board File ... $", 24, 38, 4));
+  EXPECT_TRUE(shows("Not a Board File ... $", -1, 38, 4));
   EXPECT_TRUE(error_bell_rang());
   EXPECT_TRUE(sentinel_waiting());
 }
