@@ -40,7 +40,7 @@ using test_support::Snapshot;
 
 constexpr char kSentinel = 'Z';  // typed last: still waiting when no extra key was taken
 
-std::string test_directory() { return "B" + std::to_string(getpid() % 10000000); }
+std::string test_directory() { return std::string("B").append(std::to_string(getpid() % 10000000)); }
 fs::path host_directory() { return fs::path(PCB_WORKSPACE) / "DESIGN" / test_directory(); }
 
 class BoardFiles : public ::testing::Test {

@@ -34,7 +34,7 @@ constexpr uint32_t kHugeSize = 0xFFFFFFFFu;
 
 // A directory of this test's own under the workspace's DESIGN folder, named
 // in the configuration with a trailing "\".
-std::string test_directory() { return "F" + std::to_string(getpid() % 10000000); }
+std::string test_directory() { return std::string("F").append(std::to_string(getpid() % 10000000)); }
 fs::path host_directory() { return fs::path(PCB_WORKSPACE) / "DESIGN" / test_directory(); }
 
 void start(const std::string& keys) {

@@ -69,7 +69,10 @@ Run run_editor(const std::string& workspace, const std::string& keys,
   std::string cmd = "cd " + quote(workspace) + " && " + quote(std::string(PCB_BINARY_DIR) + "/pcbedit") +
                     " --headless --screenshot " + quote(shot) + " --events " + quote(events) +
                     " --keys " + quote(keys);
-  for (const std::string& a : args) cmd += " " + quote(a);
+  for (const std::string& a : args) {
+    cmd += ' ';
+    cmd += quote(a);
+  }
   cmd += " </dev/null >" + quote(out) + " 2>&1";
   const int raw = std::system(cmd.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

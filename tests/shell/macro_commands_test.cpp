@@ -31,7 +31,7 @@ bool beeped() { return test_support::events().find("tone") != std::string::npos;
 // directory), removed again at the end of the test.
 class MacroFile {
  public:
-  MacroFile() : name_("M" + std::to_string(getpid() % 100000) + ".MAC") {
+  MacroFile() : name_(std::string("M").append(std::to_string(getpid() % 100000)).append(".MAC")) {
     std::remove(path().c_str());
   }
   ~MacroFile() { std::remove(path().c_str()); }

@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"small", shell::format_small_number, "000", 105, "105"},
         FieldCase{"two", shell::format_two_digits, "00", 7, " 7"},
         FieldCase{"two", shell::format_two_digits, "00", 40, "40"}),
-    [](const testing::TestParamInfo<FieldCase>& info) {
-      std::string name = info.param.name;
+    [](const testing::TestParamInfo<FieldCase>& param_info) {
+      std::string name = param_info.param.name;
       for (char& c : name)
         if (c == ' ') c = '_';
-      return name + "_" + std::to_string(info.param.value);
+      return name + "_" + std::to_string(param_info.param.value);
     });
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST_P(ReadLine, EditsTheBuffer) {
   const bool accepted = shell::read_line(0, 10, buffer);
   EXPECT_EQ(accepted, c.accepted);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer + 2), buffer[1]), c.text);
-  if (accepted) EXPECT_EQ(buffer[2 + buffer[1]], 13);
+  if (accepted) {
+    EXPECT_EQ(buffer[2 + buffer[1]], 13);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"maximum", "abcdef{ENTER}", 4, true, "abcd"},
                     LineCase{"escape", "abc{ESC}", 10, false, ""},
                     LineCase{"controls_ignored", "a{TAB}b{ENTER}", 10, true, "ab"}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LineCase>& param_info) { return std::string(param_info.param.name); });
 
 // Catches a value that leaves 1..2,000 or that Enter does not finish.
 TEST(AdjustValue, ArrowsStepWithinTheRange) {
