@@ -9,28 +9,18 @@
 
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "scratch_drive.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class DosFiles : public ::testing::Test {
+class DosFiles : public test_support::ScratchDrive {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/dos_files_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    root_ = name;
-    saved_ = fs::current_path();
-    fs::current_path(root_);
-    machine::Options options;
-    options.headless = true;
-    machine::start(options);
+    make_root("dos_files");
+    start_machine();
   }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(root_);
-  }
-  fs::path root_, saved_;
 };
 
 // Catches lost or shifted bytes, wrong positions from the three origins,

@@ -9,32 +9,23 @@
 
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "scratch_drive.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A drive with NET/ holding a few files, a folder and a long host name.
-class DosFind : public ::testing::Test {
+class DosFind : public test_support::ScratchDrive {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/dos_find_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    root_ = name;
+    make_root("dos_find");
     fs::create_directories(root_ / "NET" / "OLD");
     for (const char* f :
          {"demo.net", "DEMO2.NET", "cpu.NET", "README", "netlist.txt", "a_long_host_name.net"}) {
       std::ofstream(root_ / "NET" / f) << f;
     }
-    saved_ = fs::current_path();
-    fs::current_path(root_);
-    machine::Options options;
-    options.headless = true;
-    machine::start(options);
-  }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(root_);
+    start_machine();
   }
   // Every name find first / find next give for `pattern`, or the error of find first.
   static std::set<std::string> find_all(const char* pattern, uint16_t attributes,
@@ -52,7 +43,6 @@ class DosFind : public ::testing::Test {
     EXPECT_EQ(dos::find_next(&dta), dos::kNoMoreFiles);
     return names;
   }
-  fs::path root_, saved_;
 };
 
 using Names = std::set<std::string>;

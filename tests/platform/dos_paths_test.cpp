@@ -9,37 +9,27 @@
 
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "scratch_drive.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A drive rooted at a fresh folder holding DESIGN/board.brd and lower/.
-class DosPaths : public ::testing::Test {
+class DosPaths : public test_support::ScratchDrive {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/dos_paths_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    root_ = name;
+    make_root("dos_paths");
     fs::create_directories(root_ / "DESIGN");
     fs::create_directories(root_ / "lower");
     std::ofstream(root_ / "DESIGN" / "board.brd") << "board";
-    saved_ = fs::current_path();
-    fs::current_path(root_);
-    machine::Options options;
-    options.headless = true;
-    machine::start(options);
-  }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(root_);
+    start_machine();
   }
   static std::string current() {
     char out[64] = "junk";
     EXPECT_EQ(dos::get_current_directory(0, out), dos::kOk);
     return out;
   }
-  fs::path root_, saved_;
 };
 
 // Catches names that only match in their exact case.

@@ -9,6 +9,7 @@
 
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "scratch_drive.h"
 
 namespace fs = std::filesystem;
 
@@ -16,28 +17,17 @@ namespace {
 
 // A drive with a text file, a truncated "ELF" file and a copy of a real
 // shared object that is not a program file (the machine library itself).
-class DosProgram : public ::testing::Test {
+class DosProgram : public test_support::ScratchDrive {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/dos_program_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    root_ = name;
+    make_root("dos_program");
     fs::create_directories(root_ / "DRIVER");
     std::ofstream(root_ / "DRIVER" / "TEXT.DRV") << "not a program\r\n";
     std::ofstream(root_ / "DRIVER" / "BROKEN.DRV") << "\x7f"
                                                    << "ELF\x02\x01\x01";
     fs::copy_file(fs::path(PCB_BINARY_DIR) / "libpcbplatform.so", root_ / "DRIVER" / "LIB.DRV");
-    saved_ = fs::current_path();
-    fs::current_path(root_);
-    machine::Options options;
-    options.headless = true;
-    machine::start(options);
+    start_machine();
   }
-  void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(root_);
-  }
-  fs::path root_, saved_;
 };
 
 // Catches a loader that crashes on, or accepts, files that are not program
