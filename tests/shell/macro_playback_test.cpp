@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlaybackCase{"line break between definitions", "{F1}=a{}\r\n{F2}=b{}", "{F2}", {'b'}},
         PlaybackCase{"message is not a key", "{F1}='Hi {F3}'a{}", "{F1}", {'a'}},
         PlaybackCase{"unbound key passes", "{F1}=a{}", "{F3}", {0x3D00}},
-        PlaybackCase{"printable key never starts a macro", "{F1}=a{}", "b", {0x3062}}));
+        PlaybackCase{"printable key never starts a macro", "{F1}=a{}", "b", {0x3062}},
+        // Bodies as an edited or damaged macro file may hold them: playback
+        // still ends at the buffer's end.
+        PlaybackCase{"no end mark", "{F1}=ab", "{F1}", {'a', 'b'}},
+        PlaybackCase{"unclosed name at the end", "{F1}=a{ENT", "{F1}", {'a'}}));
 
 // Catches a playback message at the wrong place or colour, and one that is
 // not cut at 78 characters.
