@@ -134,7 +134,7 @@ Event get_event() {
       event.hot_key_ran = true;
     } else if (scan >= kFirstKeypadScan && scan <= kLastKeypadScan) {
       move_by_keypad(scan);
-    } else if (key == kEnterKeyCode || (ch == 13 && scan == 0x1C)) {
+    } else if (key == kEnterKeyCode) {
       event.kind = kEventAccept;
     } else if (ch == 27) {
       event.kind = kEventCancel;

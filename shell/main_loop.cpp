@@ -10,6 +10,7 @@
 #include "shell/readout.h"
 #include "shell/shell_state.h"
 #include "shell/startup_board.h"
+#include "shell/view_settings.h"
 #include "shell/menu_tables_main.h"
 
 namespace shell {

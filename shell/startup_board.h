@@ -31,7 +31,5 @@ void show_current_layer();
 void run_startup_macro();
 // The window was closed: ask "Abandon Program?".
 void ask_abandon_program();
-// Sets the YES/NO texts of the Set menu from the settings.
-void set_yes_no_texts();
 
 }  // namespace shell
