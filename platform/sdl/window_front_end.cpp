@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 #include "pc_keyboard.h"
@@ -169,6 +170,14 @@ class WindowFrontEnd final : public FrontEnd {
   bool open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the terminal still ends the run
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    // Video drivers that show nothing to anyone (no display at all) count as
+    // no window, so the machine runs headless and says so.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+        std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
     int width = 960, height = 720;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < width || usable.h < height)) {
