@@ -1,23 +1,45 @@
 #include "shell/startup.h"
 
 #include "config/configuration_area.h"
+#include "display/board_redraw.h"
+#include "display/display_driver.h"
+#include "display/screen_services.h"
 #include "platform/dos.h"
+#include "plot/plotter_driver.h"
+#include "shell/cursor_view.h"
+#include "shell/input.h"
+#include "shell/opening_screen.h"
 #include "shell/program_data.h"
+#include "shell/shell_state.h"
+#include "shell/view_settings.h"
 
 namespace shell {
 namespace {
 
 constexpr uint16_t kOverlayInterfaceVersion = 0x1000;
 constexpr uint16_t kOverlayParagraphs = 2048;  // 32 KB
-
-}  // namespace
+constexpr uint16_t kFreeMemoryProbeParagraphs = 0x8000;  // 512 KB
 
 // Prints the message of a start-up that cannot go on and ends the program.
-[[noreturn]] static void fail_startup(const char* dollar_message) {
+[[noreturn]] void fail_startup(const char* dollar_message) {
   dos::print_string("\r\n$");
   dos::print_string(dollar_message);
   dos::exit(kStartupFailureStatus);
 }
+
+// Copies the configured values into the working settings.
+void load_working_settings() {
+  const config::ConfigurationArea area(config::configuration_area());
+  CursorView& v = cursor_view();
+  v.grid = area.byte(config::kGrid);
+  if (v.grid == 0) v.grid = 1;
+  v.grid_hundredths = uint16_t(v.grid * 100);
+  v.layer_count = uint8_t((area.byte(config::kLayerCount) & 0x0F) + 1);
+  display::load_colour_table(config::configuration_area());
+  load_view_settings(config::configuration_area());
+}
+
+}  // namespace
 
 uint8_t configure_flag(const uint8_t* tail) {
   const uint8_t length = tail[0];
@@ -53,35 +75,6 @@ bool run_configuration_overlay(uint8_t flag) {
   return true;
 }
 
-}  // namespace shell
-
-// ---------------------------------------------------------------------------
-
-#include "display/board_redraw.h"
-#include "display/display_driver.h"
-#include "display/screen_services.h"
-#include "plot/plotter_driver.h"
-#include "shell/opening_screen.h"
-#include "shell/bells.h"
-#include "shell/cursor_view.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
-#include "shell/view_settings.h"
-
-namespace shell {
-
-// Copies the configured values into the working settings.
-static void load_working_settings() {
-  const config::ConfigurationArea area(config::configuration_area());
-  CursorView& v = cursor_view();
-  v.grid = area.byte(config::kGrid);
-  if (v.grid == 0) v.grid = 1;
-  v.grid_hundredths = uint16_t(v.grid * 100);
-  v.layer_count = uint8_t((area.byte(config::kLayerCount) & 0x0F) + 1);
-  display::load_colour_table(config::configuration_area());
-  load_view_settings(config::configuration_area());
-}
-
 void main_entry() {
   ShellState& state = shell_state();
   // The program holds all memory when it starts; give back what its image
@@ -102,9 +95,9 @@ void main_entry() {
   // The request cannot be met beside the program and its buffers; what DOS
   // reports as the largest free block is the free system memory.
   uint16_t segment = 0;
-  if (dos::allocate(0x8000, &segment, &largest) == dos::kOk) {
+  if (dos::allocate(kFreeMemoryProbeParagraphs, &segment, &largest) == dos::kOk) {
     dos::free_block(segment);
-    largest = 0x8000;
+    largest = kFreeMemoryProbeParagraphs;
   }
   state.free_system_memory = largest;
   load_working_settings();
