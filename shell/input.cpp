@@ -9,6 +9,7 @@
 #include "shell/macros.h"
 #include "shell/menu_engine.h"
 #include "shell/shell_state.h"
+#include "shell/view_settings.h"
 
 namespace shell {
 namespace {
@@ -52,10 +53,7 @@ void move_by_keypad(uint8_t scan) {
   v.cursor_x = int16_t(v.cursor_x + step_pixels(move.columns));
   if (move.layer != 0) {
     const int layer = v.current_layer + move.layer;
-    if (layer >= 0 && layer < v.layer_count) {
-      v.current_layer = uint8_t(layer);
-      show_layer_readout();
-    }
+    if (layer >= 0 && layer < v.layer_count) set_current_layer(uint8_t(layer));
   }
   autopan_check();
   snap_cursor();

@@ -108,8 +108,7 @@ void show_current_layer() {
     if (working[0] > highest) working[0] = 0;
     if (working[1] > highest) working[1] = highest;
   }
-  v.current_layer = uint8_t(v.layer_count - 1);
-  show_layer_readout();
+  set_current_layer(uint8_t(v.layer_count - 1));
 }
 
 void run_startup_macro() {
