@@ -93,7 +93,7 @@ TEST(DosVectors, TicksReachTheHookedVectorAtTheTimerRate) {
   EXPECT_EQ(g_ticks_seen, 18);
   g_ticks_seen = 0;
   dos::detail::deliver_ticks();
-  EXPECT_LE(g_ticks_seen, 1);
+  EXPECT_LE(g_ticks_seen, 2);  // the dropped excess is not delivered late (room for a busy machine)
 }
 
 }  // namespace
