@@ -11,6 +11,20 @@ BoardState& board_state() {
   return *state;
 }
 
+void reset_fill_states(BoardState& s) {
+  s.module_end = kFirstModuleOffset;
+  s.text_end = 0;
+  s.edge_count = 0;
+  s.zone_count = 0;
+  s.track_count = 0;
+  s.node_list_end = kNodeListStart;
+  s.path_list_end = kPathListStart;
+  s.link_list_end = kLinkListStart;
+  s.current_module = kNoRecord;
+  s.picked_module = kNoRecord;
+  s.current_text = kNoRecord;
+}
+
 void make_fresh_board_state() {
   BoardState& s = board_state();
   s.module_buffer.fill(0);
@@ -20,22 +34,12 @@ void make_fresh_board_state() {
   s.track_buffer.fill(0);
   s.net_buffer.fill(0);
   s.library_work_buffer.fill(0);
-  s.module_end = kFirstModuleOffset;
-  s.text_end = 0;
-  s.edge_count = 0;
-  s.zone_count = 0;
+  reset_fill_states(s);
   s.zone_capacity = kZoneCapacity;
-  s.track_count = 0;
   s.track_capacity = kTrackCapacity;
-  s.node_list_end = kNodeListStart;
-  s.path_list_end = kPathListStart;
-  s.link_list_end = kLinkListStart;
   s.library_outline_end = kLibraryOutlineStart;
   s.library_pad_end = kLibraryPadStart;
   s.library_name_text_end = kLibraryNameTextStart;
-  s.current_module = kNoRecord;
-  s.picked_module = kNoRecord;
-  s.current_text = kNoRecord;
   s.placement_rotation = 0;
   s.placement_side = 1;
   s.current_layer = 0;

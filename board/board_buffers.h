@@ -91,6 +91,11 @@ BoardState& board_state();
 // board-wide state at its initial values (tests build a fresh one with it).
 // Start-up then sets the layer count code from the configuration.
 void make_fresh_board_state();
+// Empties the buffers' fill states (module end 48, text end 0, no points,
+// the net buffer's three regions) and forgets the current and picked
+// module and the current text; the records' bytes and the board header
+// stay as they are.
+void reset_fill_states(BoardState& s);
 
 // The point buffers, named for the operations that work on any of them.
 enum PointBuffer : uint8_t { kEdgeBuffer, kZoneBuffer, kTrackBuffer };

@@ -8,20 +8,7 @@
 
 namespace board {
 
-void reset_board() {
-  BoardState& s = board_state();
-  s.module_end = kFirstModuleOffset;
-  s.text_end = 0;
-  s.edge_count = 0;
-  s.zone_count = 0;
-  s.track_count = 0;
-  s.node_list_end = kNodeListStart;
-  s.path_list_end = kPathListStart;
-  s.link_list_end = kLinkListStart;
-  s.current_module = kNoRecord;
-  s.picked_module = kNoRecord;
-  s.current_text = kNoRecord;
-}
+void reset_board() { reset_fill_states(board_state()); }
 
 uint16_t module_at_point(int16_t y, int16_t x) {
   for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m)) {

@@ -41,7 +41,7 @@ void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, 
   const DriverState& s = state();
   const PlaneOp op = PlaneOp::pen();
   const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  const int32_t sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
+  const int32_t sx = x2 >= x1 ? 1 : -1;
   int32_t steps = dx > dy ? dx : dy;
   if (drop_last) {
     if (steps == 0) return;
@@ -52,30 +52,9 @@ void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, 
     op.span(y1, sx > 0 ? x1 : last, sx > 0 ? last : x1, s.clip);
     return;
   }
-  int32_t x = x1, y = y1;
-  if (dx >= dy) {
-    int32_t err = 2 * dy - dx;
-    for (int32_t i = 0; i <= steps; ++i) {
-      if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) op.pixel(x, y, s.clip);
-      if (err > 0) {
-        y += sy;
-        err -= 2 * dx;
-      }
-      err += 2 * dy;
-      x += sx;
-    }
-  } else {
-    int32_t err = 2 * dx - dy;
-    for (int32_t i = 0; i <= steps; ++i) {
-      if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) op.pixel(x, y, s.clip);
-      if (err > 0) {
-        x += sx;
-        err -= 2 * dy;
-      }
-      err += 2 * dx;
-      y += sy;
-    }
-  }
+  walk_line(x1, y1, x2, y2, steps, [&](int32_t i, int32_t x, int32_t y) {
+    if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) op.pixel(x, y, s.clip);
+  });
 }
 }  // namespace
 

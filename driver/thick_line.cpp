@@ -73,34 +73,12 @@ void draw_thick_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t wid
   if (s.clip.empty() || !clip_segment(ax, ay, bx, by, reach)) return;
 
   const int32_t dx = std::abs(bx - ax), dy = std::abs(by - ay);
-  const int32_t sx = bx >= ax ? 1 : -1, sy = by >= ay ? 1 : -1;
   // Runs go across the major axis: rows for steep lines, columns for flat ones.
   const bool across_rows = dy >= dx;
   const int32_t steps = dx > dy ? dx : dy;
-  int32_t x = ax, y = ay;
-  if (dx > dy) {
-    int32_t err = 2 * dy - dx;
-    for (int32_t i = 0; i <= steps; ++i) {
-      band_step(op, s.clip, across_rows, x, y, half, filled || i == 0 || i == steps);
-      if (err > 0) {
-        y += sy;
-        err -= 2 * dx;
-      }
-      err += 2 * dy;
-      x += sx;
-    }
-  } else {
-    int32_t err = 2 * dx - dy;
-    for (int32_t i = 0; i <= steps; ++i) {
-      band_step(op, s.clip, across_rows, x, y, half, filled || i == 0 || i == steps);
-      if (err > 0) {
-        x += sx;
-        err -= 2 * dy;
-      }
-      err += 2 * dx;
-      y += sy;
-    }
-  }
+  walk_line(ax, ay, bx, by, steps, [&](int32_t i, int32_t x, int32_t y) {
+    band_step(op, s.clip, across_rows, x, y, half, filled || i == 0 || i == steps);
+  });
 }
 
 }  // namespace grdrva

@@ -134,6 +134,21 @@ int hot_key_item(const MenuDescriptor& menu, uint8_t ch) {
   return -1;
 }
 
+// Takes the current menu off the stack without drawing the one below: a
+// list loses its highlight, goes back to item 1 and gives back the screen
+// under its box.
+void pop_current_menu() {
+  MenuEngine& e = menu_engine();
+  MenuDescriptor& menu = *e.current;
+  if (is_list(&menu)) {
+    highlight_off(menu);
+    menu.current_item = 1;
+    screen::restore_area();
+  }
+  --e.depth;
+  make_current(e.stack[e.depth - 1]);
+}
+
 }  // namespace
 
 MenuEngine& menu_engine() {
@@ -162,14 +177,7 @@ void open_submenu(MenuDescriptor& menu) {
 void leave_menu() {
   MenuEngine& e = menu_engine();
   if (e.depth <= 1) return;
-  MenuDescriptor& menu = *e.current;
-  if (is_list(&menu)) {
-    highlight_off(menu);
-    menu.current_item = 1;
-    screen::restore_area();
-  }
-  --e.depth;
-  make_current(e.stack[e.depth - 1]);
+  pop_current_menu();
   draw_menu(*e.current);
 }
 
@@ -181,14 +189,7 @@ void leave_two_levels() {
   }
   // The command's own menu goes without a redraw; the one it was chosen
   // from is left as usual.
-  MenuDescriptor& menu = *e.current;
-  if (is_list(&menu)) {
-    highlight_off(menu);
-    menu.current_item = 1;
-    screen::restore_area();
-  }
-  --e.depth;
-  make_current(e.stack[e.depth - 1]);
+  pop_current_menu();
   leave_menu();
 }
 
