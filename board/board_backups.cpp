@@ -4,7 +4,7 @@
 
 #include "board/board_file.h"
 #include "board/board_operations.h"
-#include "board/file_services.h"
+#include "files/file_services.h"
 #include "shell/bells.h"
 #include "shell/messages.h"
 #include "shell/view_settings.h"
@@ -45,11 +45,11 @@ bool automatic_backup() {
   shell::print_message(kBackUpShown);
   bool written = false;
   {
-    const DirectoryScope design(kDesignDirectory);
+    const files::DirectoryScope design(files::kDesignDirectory);
     prepare_board_for_saving();
-    set_current_name(backup_name(s.back_up_index));
+    files::set_current_name(backup_name(s.back_up_index));
     ++s.back_up_index;
-    if (create_for_current_name(std::max(kSaveSpaceBytes, board_file_length(board_state())))) {
+    if (files::create_for_current_name(std::max(kSaveSpaceBytes, board_file_length(board_state())))) {
       written = write_open_board_file();
     }
   }
@@ -60,9 +60,9 @@ bool automatic_backup() {
 BoardLoad restore_backup() {
   reset_board();
   const uint16_t last = uint16_t(shell::view_settings().back_up_index - 1);
-  const DirectoryScope design(kDesignDirectory);
-  if (!open_named(backup_name(last))) {
-    remember_name(kBoardSlot);
+  const files::DirectoryScope design(files::kDesignDirectory);
+  if (!files::open_named(backup_name(last))) {
+    files::remember_name(files::kBoardSlot);
     shell::error_beep();
     return BoardLoad::kEmptied;
   }

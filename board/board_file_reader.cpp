@@ -5,7 +5,7 @@
 
 #include "board/board_file.h"
 #include "board/board_operations.h"
-#include "board/file_services.h"
+#include "files/file_services.h"
 #include "platform/dos.h"
 #include "shell/bells.h"
 #include "shell/messages.h"
@@ -33,12 +33,12 @@ void wait_for_key() {
 
 BoardRead read_open_board_file() {
   reset_board();
-  remember_name(kBoardSlot);
+  files::remember_name(files::kBoardSlot);
   // A file longer than any board file is read only as far as a board file
   // can reach; the header check then decides.
-  const uint32_t size = std::min(open_file_size(), kLargestBoardFileBytes);
-  const bool read = read_long(incoming().data(), size);
-  close();
+  const uint32_t size = std::min(files::open_file_size(), kLargestBoardFileBytes);
+  const bool read = files::read_long(incoming().data(), size);
+  files::close();
   BoardRead result = BoardRead::kLoaded;
   if (!read) {
     result = BoardRead::kReadFailed;  // reported by the file services
@@ -59,7 +59,7 @@ BoardLoad load_current_name(bool opened) {
   if (!opened) {
     // The file services have shown why (for a new name "File Not Found -
     // New File"); a later Update File creates the file of that name.
-    remember_name(kBoardSlot);
+    files::remember_name(files::kBoardSlot);
     shell::error_beep();
     return BoardLoad::kUnchanged;
   }
@@ -70,13 +70,13 @@ BoardLoad load_current_name(bool opened) {
 }  // namespace
 
 BoardLoad load_board() {
-  const DirectoryScope design(kDesignDirectory);
+  const files::DirectoryScope design(files::kDesignDirectory);
   shell::print_message(kLoadBoardPrompt);
-  switch (open_with_prompt()) {
-    case kCancelled:
+  switch (files::open_with_prompt()) {
+    case files::kCancelled:
       shell::error_beep();
       return BoardLoad::kUnchanged;
-    case kSucceeded:
+    case files::kSucceeded:
       return load_current_name(true);
     default:
       return load_current_name(false);
@@ -84,8 +84,8 @@ BoardLoad load_board() {
 }
 
 BoardLoad load_board_named(const char* name) {
-  const DirectoryScope design(kDesignDirectory);
-  return load_current_name(open_named(name));
+  const files::DirectoryScope design(files::kDesignDirectory);
+  return load_current_name(files::open_named(name));
 }
 
 }  // namespace board

@@ -4,7 +4,7 @@
 
 #include "board/board_file.h"
 #include "board/board_operations.h"
-#include "board/file_services.h"
+#include "files/file_services.h"
 #include "board/track_packing.h"
 #include "shell/messages.h"
 
@@ -24,8 +24,8 @@ uint32_t space_for_saving() { return std::max(kSaveSpaceBytes, board_file_length
 // Write to File from its prompt on, in the DESIGN directory.
 bool write_with_prompt() {
   shell::print_message(kSaveBoardPrompt);
-  if (create_with_prompt(space_for_saving()) != kSucceeded) return false;
-  remember_name(kBoardSlot);
+  if (files::create_with_prompt(space_for_saving()) != files::kSucceeded) return false;
+  files::remember_name(files::kBoardSlot);
   return write_open_board_file();
 }
 
@@ -55,23 +55,23 @@ bool write_open_board_file() {
   bool written = true;
   for (const auto& part : board_file_sections(board_state())) {
     if (part.empty()) continue;
-    if (!write_long(part.data(), uint32_t(part.size()))) {
+    if (!files::write_long(part.data(), uint32_t(part.size()))) {
       written = false;
       break;
     }
   }
   // A replaced file is put in place only when every write succeeded.
-  const bool closed = close();
+  const bool closed = files::close();
   return written && closed;
 }
 
 bool update_file() {
-  const DirectoryScope design(kDesignDirectory);
+  const files::DirectoryScope design(files::kDesignDirectory);
   prepare_board_for_saving();
-  switch (create_for_remembered_name(kBoardSlot, space_for_saving())) {
-    case kSucceeded:
+  switch (files::create_for_remembered_name(files::kBoardSlot, space_for_saving())) {
+    case files::kSucceeded:
       return write_open_board_file();
-    case kNoName:
+    case files::kNoName:
       return write_with_prompt();
     default:
       return false;
@@ -79,7 +79,7 @@ bool update_file() {
 }
 
 bool write_to_file() {
-  const DirectoryScope design(kDesignDirectory);
+  const files::DirectoryScope design(files::kDesignDirectory);
   prepare_board_for_saving();
   return write_with_prompt();
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "board/directory_switch.h"
+#include "files/directory_switch.h"
 #include "config/configuration_area.h"
 #include "platform/dos.h"
 
@@ -69,18 +69,18 @@ bool load_display_driver() {
     view.copy_text(config::kDisplayDriverName, file_name);
   }
 
-  board::change_to_directory(directory);
+  files::change_to_directory(directory);
   if (dos::load_overlay(file_name, block) != dos::kOk) {
     dos::print_string("\r\n$");
     dos::print_string("Display Driver Not Found $");
     dos::free_block(block);
-    board::change_back();
+    files::change_back();
     return false;
   }
   std::memset(scratch_bytes(kLinkOffset, 6), 0, 6);
   const dos::FarPtr link = scratch(kLinkOffset);
   dos::far_call(dos::FarPtr{0, block}, {link.segment, link.offset});
-  board::change_back();
+  files::change_back();
   return true;
 }
 

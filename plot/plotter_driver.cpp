@@ -1,6 +1,6 @@
 #include "plot/plotter_driver.h"
 
-#include "board/directory_switch.h"
+#include "files/directory_switch.h"
 #include "config/configuration_area.h"
 #include "platform/dos.h"
 
@@ -20,7 +20,7 @@ bool load_plotter_driver() {
   char name[config::kPlotterDriverName.width + 1];
   area.copy_text(config::kDriverDirectory, directory);
   area.copy_text(config::kPlotterDriverName, name);
-  board::change_to_directory(directory);
+  files::change_to_directory(directory);
   const bool loaded = name[0] != 0 && dos::load_overlay(name, segment) == dos::kOk;
   if (loaded) {
     driver.base = {0, segment};
@@ -30,7 +30,7 @@ bool load_plotter_driver() {
     dos::print_string("Plotter Driver Not Found $");
     dos::free_block(segment);
   }
-  board::change_back();
+  files::change_back();
   driver.present = loaded;
   return loaded;
 }

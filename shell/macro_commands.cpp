@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "board/file_services.h"
+#include "files/file_services.h"
 #include "config/configuration_area.h"
 #include "display/board_redraw.h"
 #include "display/screen_services.h"
@@ -53,14 +53,14 @@ void end_dialogue() {
 // then closes it. False, the buffer as it was, when it is too large or the
 // read fails.
 bool load_open_file() {
-  const uint32_t size = board::open_file_size();
+  const uint32_t size = files::open_file_size();
   if (size >= kMacroBufferBytes) {
-    board::close();
+    files::close();
     return false;
   }
   static uint8_t incoming[kMacroBufferBytes];
-  const bool read = board::read(incoming, uint16_t(size));
-  board::close();
+  const bool read = files::read(incoming, uint16_t(size));
+  files::close();
   if (!read) return false;
   MacroState& m = macro_state();
   end_capture();
@@ -162,7 +162,7 @@ void read_macro_file() {
   hide_menu();
   clear_message_lines();
   print_message(kReadPrompt);
-  if (board::open_with_prompt() != board::kSucceeded || !load_open_file()) error_beep();
+  if (files::open_with_prompt() != files::kSucceeded || !load_open_file()) error_beep();
   show_menu();
   clear_message_lines();
 }
@@ -172,9 +172,9 @@ void write_macro_file() {
   clear_message_lines();
   print_message(kWritePrompt);
   const MacroState& m = macro_state();
-  if (board::create_with_prompt(m.end) == board::kSucceeded) {
-    board::write(m.buffer, m.end);
-    board::close();
+  if (files::create_with_prompt(m.end) == files::kSucceeded) {
+    files::write(m.buffer, m.end);
+    files::close();
   }
   show_menu();
 }
@@ -185,7 +185,7 @@ void read_startup_macro_file() {
   char name[config::kStartupMacroFile.width + 1];
   config::ConfigurationArea(area).copy_text(config::kStartupMacroFile, name);
   if (name[0] == 0) return;
-  if (!board::open_named(name) || !load_open_file()) error_beep();
+  if (!files::open_named(name) || !load_open_file()) error_beep();
 }
 
 }  // namespace shell

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "board/board_file.h"
-#include "board/file_names.h"
+#include "files/file_names.h"
 #include "config/configuration_area.h"
 #include "display/board_redraw.h"
 #include "platform/dos.h"
@@ -79,7 +79,7 @@ void show_loaded_board() {
 }
 
 void load_startup_board() {
-  board::file_names().startup_quiet = true;
+  files::file_names().startup_quiet = true;
   read_startup_macro_file();
   char name[kCommandLineNameBytes];
   command_line_board_name(dos::command_tail(), name);
@@ -96,7 +96,7 @@ void load_startup_board() {
     compute_macro_step();
     display::redraw();
   }
-  board::file_names().startup_quiet = false;
+  files::file_names().startup_quiet = false;
 }
 
 void show_current_layer() {

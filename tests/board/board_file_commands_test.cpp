@@ -17,7 +17,7 @@
 
 #include "board/board_backups.h"
 #include "board/board_file.h"
-#include "board/file_services.h"
+#include "files/file_services.h"
 #include "board_file_boards.h"
 #include "config/configuration_area.h"
 #include "display/board_redraw.h"
@@ -54,13 +54,13 @@ class BoardFiles : public ::testing::Test {
     const std::string configured = "\\DESIGN\\" + test_directory() + "\\";
     config::ConfigurationArea(config::configuration_area())
         .set_text(config::kDesignDirectory, configured.c_str());
-    board::file_names() = board::FileNames{};
-    board::file_service_state() = board::FileServiceState{};
+    files::file_names() = files::FileNames{};
+    files::file_service_state() = files::FileServiceState{};
     shell::view_settings() = shell::ViewSettings{};
     board::make_fresh_board_state();
   }
   void TearDown() override {
-    board::abandon();
+    files::abandon();
     fs::remove_all(host_directory());
   }
 };
@@ -128,7 +128,7 @@ TEST_F(BoardFiles, WriteToFileThenLoadBoard) {
   ASSERT_TRUE(board::write_to_file());
   const Snapshot saved = snapshot();
   EXPECT_EQ(file_bytes("BOARD.PCB"), test_support::file_image());
-  EXPECT_STREQ(board::file_names().remembered[board::kBoardSlot], "BOARD.PCB");
+  EXPECT_STREQ(files::file_names().remembered[files::kBoardSlot], "BOARD.PCB");
   EXPECT_EQ(current_directory(), start_directory);
 
   board::make_fresh_board_state();
@@ -156,7 +156,7 @@ TEST_F(BoardFiles, MissingFileAtLoadBoardKeepsTheBoardForUpdateFile) {
   const Snapshot before = snapshot();
   EXPECT_EQ(board::load_board(), board::BoardLoad::kUnchanged);
   EXPECT_TRUE(snapshot() == before);
-  EXPECT_STREQ(board::file_names().remembered[board::kBoardSlot], "NEW.PCB");
+  EXPECT_STREQ(files::file_names().remembered[files::kBoardSlot], "NEW.PCB");
   EXPECT_TRUE(error_bell_rang());
   ASSERT_TRUE(board::update_file());
   EXPECT_EQ(file_bytes("NEW.PCB"), saved_image_of_board());
@@ -170,7 +170,7 @@ TEST_F(BoardFiles, UpdateFileWithoutNameAsksForOne) {
   test_support::build_board();
   ASSERT_TRUE(board::update_file());
   EXPECT_EQ(file_bytes("ASKED.PCB"), saved_image_of_board());
-  EXPECT_STREQ(board::file_names().remembered[board::kBoardSlot], "ASKED.PCB");
+  EXPECT_STREQ(files::file_names().remembered[files::kBoardSlot], "ASKED.PCB");
 }
 
 struct BadFile {
@@ -199,7 +199,7 @@ TEST_P(NotABoardFile, LeavesTheBoardEmptyWithItsMessage) {
   const board::BoardState& s = board::board_state();
   EXPECT_EQ(s.module_end, 48);
   EXPECT_EQ(s.text_end + s.edge_count + s.track_count + s.zone_count, 0);
-  EXPECT_STREQ(board::file_names().remembered[board::kBoardSlot], "BAD.PCB");
+  EXPECT_STREQ(files::file_names().remembered[files::kBoardSlot], "BAD.PCB");
   EXPECT_TRUE(shows("Not a Board File ... $", -1, 38, 4));
   EXPECT_TRUE(error_bell_rang());
   EXPECT_TRUE(sentinel_waiting());
@@ -218,8 +218,8 @@ TEST_F(BoardFiles, ShortReadLeavesTheBoardReset) {
   test_support::build_board();
   put_file("BOARD.PCB", saved_image_of_board());
   {
-    const board::DirectoryScope design(board::kDesignDirectory);
-    ASSERT_TRUE(board::open_named("BOARD.PCB"));
+    const files::DirectoryScope design(files::kDesignDirectory);
+    ASSERT_TRUE(files::open_named("BOARD.PCB"));
     fs::resize_file(host_directory() / "BOARD.PCB", 100);
     EXPECT_EQ(board::read_open_board_file(), board::BoardRead::kReadFailed);
   }
@@ -234,8 +234,8 @@ TEST_F(BoardFiles, ShortReadLeavesTheBoardReset) {
 TEST_F(BoardFiles, FailedSaveKeepsThePreviousFile) {
   start("x");
   put_file("BOARD.PCB", {'o', 'l', 'd'});
-  board::set_current_name("BOARD.PCB");
-  board::remember_name(board::kBoardSlot);
+  files::set_current_name("BOARD.PCB");
+  files::remember_name(files::kBoardSlot);
   for (int i = 0; i < 1000; ++i) {
     ASSERT_TRUE(board::append_point(
         board::kTrackBuffer, {board::track_flags(i % 2, 0, 0), 10, int16_t(i), int16_t(i), 0}));
@@ -248,7 +248,7 @@ TEST_F(BoardFiles, FailedSaveKeepsThePreviousFile) {
   const bool saved = board::update_file();
   setrlimit(RLIMIT_FSIZE, &unlimited);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(board::last_file_result(), board::kWritingError);
+  EXPECT_EQ(files::last_file_result(), files::kWritingError);
   EXPECT_EQ(file_bytes("BOARD.PCB"), (std::vector<uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
   EXPECT_EQ(board::board_state().track_count, 1000);
@@ -312,7 +312,7 @@ TEST_P(Backups, RotateAndRestoreTheLast) {
   EXPECT_EQ(board::restore_backup(), board::BoardLoad::kLoaded);
   EXPECT_EQ(board_mark(), last[0]);
   EXPECT_EQ(board::board_state().module_end, 48);
-  EXPECT_STREQ(board::file_names().remembered[board::kBoardSlot], c.restored);
+  EXPECT_STREQ(files::file_names().remembered[files::kBoardSlot], c.restored);
 }
 INSTANTIATE_TEST_SUITE_P(
     Rotations, Backups,

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "board/directory_switch.h"
+#include "files/directory_switch.h"
 #include "display_machine.h"
 #include "platform/dos.h"
 
@@ -101,9 +101,9 @@ TEST_P(DirectorySwitch, ChangesThereAndBack) {
   start_machine();
   ASSERT_EQ(dos::change_directory(c.start), dos::kOk);
   const std::string before = current_directory();
-  EXPECT_EQ(board::change_to_directory(c.configured), dos::kOk);
+  EXPECT_EQ(files::change_to_directory(c.configured), dos::kOk);
   EXPECT_EQ(current_directory(), c.inside);
-  EXPECT_EQ(board::change_back(), dos::kOk);
+  EXPECT_EQ(files::change_back(), dos::kOk);
   EXPECT_EQ(current_directory(), before);
 }
 

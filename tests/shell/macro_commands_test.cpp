@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "board/file_names.h"
+#include "files/file_names.h"
 #include "config/configuration_area.h"
 #include "editor_fixture.h"
 #include "macro_test_support.h"
@@ -168,7 +168,7 @@ TEST(StartupMacro, MissingFileBeepsWithoutMessage) {
   const MacroFile file;
   test_support::start_editor();
   configure_startup(file.name(), "");
-  board::file_names().startup_quiet = true;
+  files::file_names().startup_quiet = true;
   shell::read_startup_macro_file();
   EXPECT_TRUE(beeped());
   EXPECT_EQ(shell::macro_state().end, 0);

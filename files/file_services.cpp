@@ -1,14 +1,14 @@
-#include "board/file_services.h"
+#include "files/file_services.h"
 
 #include <cstring>
 
-#include "board/directory_switch.h"
+#include "files/directory_switch.h"
 #include "config/configuration_area.h"
 #include "display/screen_services.h"
 #include "platform/dos.h"
 #include "shell/messages.h"
 
-namespace board {
+namespace files {
 namespace {
 
 constexpr uint8_t kQuestionColour = 7;
@@ -320,4 +320,4 @@ bool read_whole_file(uint8_t* buffer, uint16_t* size) {
 
 bool delete_current() { return !failed(dos::remove(file_names().current)); }
 
-}  // namespace board
+}  // namespace files

@@ -1,13 +1,13 @@
 // The fixed messages of the file services and how a result is shown.
 #include <array>
 
-#include "board/file_services.h"
+#include "files/file_services.h"
 #include "display/screen_services.h"
 #include "platform/dos.h"
 #include "shell/bells.h"
 #include "shell/messages.h"
 
-namespace board {
+namespace files {
 namespace {
 
 constexpr uint8_t kMessageColour = 14;  // yellow
@@ -84,4 +84,4 @@ uint16_t report_file_result(uint16_t code) {
   return code;
 }
 
-}  // namespace board
+}  // namespace files

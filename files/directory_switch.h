@@ -4,7 +4,7 @@
 // path out.
 #include <cstdint>
 
-namespace board {
+namespace files {
 
 // Longest configured directory path that is looked at.
 constexpr int kConfiguredPathChars = 64;
@@ -18,4 +18,4 @@ uint16_t change_to_directory(const char* configured_path);
 // Makes the remembered start directory current again. Returns the DOS code.
 uint16_t change_back();
 
-}  // namespace board
+}  // namespace files

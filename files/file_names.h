@@ -3,7 +3,7 @@
 // name field on the top line.
 #include <cstdint>
 
-namespace board {
+namespace files {
 
 constexpr int kNameBytes = 32;  // up to 31 characters and the zero
 constexpr int kNameChars = 31;
@@ -26,4 +26,4 @@ void remember_name(NameSlot slot);
 // False, leaving the current name as it is, when the slot is empty.
 bool recall_name(NameSlot slot);
 
-}  // namespace board
+}  // namespace files

@@ -1,4 +1,4 @@
-#include "board/file_names.h"
+#include "files/file_names.h"
 
 #include <cstring>
 
@@ -6,7 +6,7 @@
 #include "shell/input.h"
 #include "shell/messages.h"
 
-namespace board {
+namespace files {
 namespace {
 
 constexpr uint8_t kInputMark = 0x7F;
@@ -61,4 +61,4 @@ bool recall_name(NameSlot slot) {
   return true;
 }
 
-}  // namespace board
+}  // namespace files

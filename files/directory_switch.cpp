@@ -1,8 +1,8 @@
-#include "board/directory_switch.h"
+#include "files/directory_switch.h"
 
 #include "platform/dos.h"
 
-namespace board {
+namespace files {
 namespace {
 
 // "\" + up to 63 characters from DOS + the zero.
@@ -39,4 +39,4 @@ uint16_t change_to_directory(const char* configured_path) {
 
 uint16_t change_back() { return dos::change_directory(g_start_directory); }
 
-}  // namespace board
+}  // namespace files

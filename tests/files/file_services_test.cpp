@@ -1,7 +1,7 @@
 // The file-service layer on a started editor machine: names typed on the top
 // line, the directory discipline, creates with their questions and space
 // checks, transfers, the replacement of existing files, and the messages.
-#include "board/file_services.h"
+#include "files/file_services.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "board/directory_switch.h"
+#include "files/directory_switch.h"
 #include "config/configuration_area.h"
 #include "display/screen_services.h"
 #include "platform/bios.h"
@@ -44,15 +44,15 @@ void start(const std::string& keys) {
   const std::string configured = "\\DESIGN\\" + test_directory() + "\\";
   config::ConfigurationArea(config::configuration_area())
       .set_text(config::kDesignDirectory, configured.c_str());
-  board::file_names() = board::FileNames{};
-  board::file_service_state() = board::FileServiceState{};
+  files::file_names() = files::FileNames{};
+  files::file_service_state() = files::FileServiceState{};
   shell::message_state().input_column = 10;
-  ASSERT_EQ(board::change_to_directory(board::kDesignDirectory), 0);
+  ASSERT_EQ(files::change_to_directory(files::kDesignDirectory), 0);
 }
 
 struct Cleanup : ::testing::Test {
   void TearDown() override {
-    board::abandon();
+    files::abandon();
     fs::remove_all(host_directory());
   }
 };
@@ -130,8 +130,8 @@ class ReadName : public Cleanup, public ::testing::WithParamInterface<NameCase> 
 TEST_P(ReadName, TypedNameRules) {
   const NameCase& c = GetParam();
   start(std::string(c.keys) + kSentinel);
-  EXPECT_EQ(board::read_name(), c.accepted);
-  EXPECT_STREQ(board::file_names().current, c.name);
+  EXPECT_EQ(files::read_name(), c.accepted);
+  EXPECT_STREQ(files::file_names().current, c.name);
   EXPECT_TRUE(sentinel_waiting());
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ab{@key 0E08}{@key 0E08}{ENTER}", "", false}));
 
 struct DirectoryCase {
-  board::DirectoryKind kind;
+  files::DirectoryKind kind;
   config::Field field;
 };
 void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << "kind " << int(c.kind); }
@@ -166,21 +166,21 @@ TEST_P(ChangeToDirectory, UsesItsOwnFieldWithoutTrailingBackslash) {
   area.set_text(GetParam().field, path.c_str());
   ASSERT_EQ(dos::change_directory("\\DESIGN"), 0);
 
-  EXPECT_EQ(board::change_to_directory(GetParam().kind), 0);
+  EXPECT_EQ(files::change_to_directory(GetParam().kind), 0);
   char current[64] = {};
   dos::get_current_directory(0, current);
   EXPECT_EQ(std::string(current), "DESIGN\\" + test_directory() + "\\SUB");
-  EXPECT_EQ(board::change_back(), 0);
+  EXPECT_EQ(files::change_back(), 0);
   dos::get_current_directory(0, current);
   EXPECT_STREQ(current, "DESIGN");
 }
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ChangeToDirectory,
-    ::testing::Values(DirectoryCase{board::kDriverDirectory, config::kDriverDirectory},
-                      DirectoryCase{board::kModuleDirectory, config::kModuleDirectory},
-                      DirectoryCase{board::kDesignDirectory, config::kDesignDirectory},
-                      DirectoryCase{board::kStrategyDirectory, config::kStrategyDirectory},
-                      DirectoryCase{board::kNetDirectory, config::kNetDirectory}));
+    ::testing::Values(DirectoryCase{files::kDriverDirectory, config::kDriverDirectory},
+                      DirectoryCase{files::kModuleDirectory, config::kModuleDirectory},
+                      DirectoryCase{files::kDesignDirectory, config::kDesignDirectory},
+                      DirectoryCase{files::kStrategyDirectory, config::kStrategyDirectory},
+                      DirectoryCase{files::kNetDirectory, config::kNetDirectory}));
 
 // ---- messages ------------------------------------------------------------------------
 
@@ -194,7 +194,7 @@ class MessageText : public ::testing::TestWithParam<TextCase> {};
 // Catches a wrong or unpadded text, a shifted table, and a code past the
 // table reading outside it.
 TEST_P(MessageText, PaddedToCoverThePreviousOne) {
-  const char* text = board::file_message_text(GetParam().code);
+  const char* text = files::file_message_text(GetParam().code);
   EXPECT_EQ(std::string(text, std::strchr(text, '$') + 1), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Codes, MessageText,
@@ -230,14 +230,14 @@ class OpenFailure : public Cleanup, public ::testing::WithParamInterface<ShowCas
 TEST_P(OpenFailure, MessageBellAndKeyWait) {
   const ShowCase& c = GetParam();
   start(std::string("k") + kSentinel);
-  board::file_names().startup_quiet = c.startup_quiet;
-  EXPECT_FALSE(board::open_named(c.name));
-  EXPECT_EQ(board::last_file_result(), c.code);
+  files::file_names().startup_quiet = c.startup_quiet;
+  EXPECT_FALSE(files::open_named(c.name));
+  EXPECT_EQ(files::last_file_result(), c.code);
   const int column = shell::message_state().input_column;
   if (c.shown) {
-    EXPECT_TRUE(top_line_shows(board::file_message_text(c.code), column, 14));
+    EXPECT_TRUE(top_line_shows(files::file_message_text(c.code), column, 14));
   } else {
-    EXPECT_TRUE(top_line_blank_from(column, board::kFileMessageChars));
+    EXPECT_TRUE(top_line_blank_from(column, files::kFileMessageChars));
   }
   EXPECT_EQ(error_bell_rang(), c.waits);
   EXPECT_TRUE(next_key_is(c.waits ? kSentinel : 'k'));
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, OpenFailure,
 
 struct OverwriteCase {
   const char* keys;  // after the name and its Enter
-  board::Outcome outcome;
+  files::Outcome outcome;
   const char* contents;  // of OLD.PCB afterwards
 };
 void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << "answer " << c.keys; }
@@ -266,33 +266,33 @@ TEST_P(Overwrite, OnlyYesReplaces) {
   start(std::string("OLD.PCB{ENTER}") + c.keys + kSentinel);
   put_file("OLD.PCB", "old contents");
   const int column = shell::message_state().input_column;
-  EXPECT_EQ(board::create_with_prompt(100), c.outcome);
+  EXPECT_EQ(files::create_with_prompt(100), c.outcome);
   EXPECT_TRUE(top_line_shows("File Exists. Overwrite (Y/N)? :$", column, 7));
-  if (c.outcome == board::kSucceeded) {
-    EXPECT_TRUE(board::write("new", 3));
-    EXPECT_TRUE(board::close());
+  if (c.outcome == files::kSucceeded) {
+    EXPECT_TRUE(files::write("new", 3));
+    EXPECT_TRUE(files::close());
   }
-  EXPECT_FALSE(board::file_service_state().open);
+  EXPECT_FALSE(files::file_service_state().open);
   EXPECT_EQ(file_bytes("OLD.PCB"), c.contents);
   EXPECT_EQ(files_here(), std::set<std::string>{"OLD.PCB"});
   EXPECT_TRUE(sentinel_waiting());
 }
 INSTANTIATE_TEST_SUITE_P(Answers, Overwrite,
-                         ::testing::Values(OverwriteCase{"n", board::kFailed, "old contents"},
-                                           OverwriteCase{"{ESC}", board::kFailed, "old contents"},
-                                           OverwriteCase{"{F1}", board::kFailed, "old contents"},
-                                           OverwriteCase{"y", board::kSucceeded, "new"},
-                                           OverwriteCase{"Y", board::kSucceeded, "new"}));
+                         ::testing::Values(OverwriteCase{"n", files::kFailed, "old contents"},
+                                           OverwriteCase{"{ESC}", files::kFailed, "old contents"},
+                                           OverwriteCase{"{F1}", files::kFailed, "old contents"},
+                                           OverwriteCase{"y", files::kSucceeded, "new"},
+                                           OverwriteCase{"Y", files::kSucceeded, "new"}));
 
 // Catches a new name that waits for a key after "File Not Found - New
 // File", or creates nothing.
 TEST_F(Cleanup, CreateWithPromptMakesANewFileWithoutWaiting) {
   start(std::string("NEW.PCB{ENTER}") + kSentinel);
   const int column = shell::message_state().input_column;
-  ASSERT_EQ(board::create_with_prompt(100), board::kSucceeded);
-  EXPECT_TRUE(top_line_shows(board::file_message_text(2), column, 14));
-  EXPECT_TRUE(board::write("abc", 3));
-  EXPECT_TRUE(board::close());
+  ASSERT_EQ(files::create_with_prompt(100), files::kSucceeded);
+  EXPECT_TRUE(top_line_shows(files::file_message_text(2), column, 14));
+  EXPECT_TRUE(files::write("abc", 3));
+  EXPECT_TRUE(files::close());
   EXPECT_EQ(file_bytes("NEW.PCB"), "abc");
   EXPECT_FALSE(error_bell_rang());
   EXPECT_TRUE(sentinel_waiting());
@@ -303,8 +303,8 @@ TEST_F(Cleanup, CreateWithPromptMakesANewFileWithoutWaiting) {
 TEST_F(Cleanup, TooLittleSpaceAsksForTheNameAgain) {
   start(std::string("OLD.PCB{ENTER}y") + "k" + "{ENTER}" + kSentinel);
   put_file("OLD.PCB", "old contents");
-  EXPECT_EQ(board::create_with_prompt(kHugeSize), board::kCancelled);
-  EXPECT_EQ(board::last_file_result(), board::kNotEnoughDiskSpace);
+  EXPECT_EQ(files::create_with_prompt(kHugeSize), files::kCancelled);
+  EXPECT_EQ(files::last_file_result(), files::kNotEnoughDiskSpace);
   EXPECT_TRUE(error_bell_rang());
   EXPECT_EQ(file_bytes("OLD.PCB"), "old contents");
   EXPECT_EQ(files_here(), std::set<std::string>{"OLD.PCB"});
@@ -315,10 +315,10 @@ TEST_F(Cleanup, TooLittleSpaceAsksForTheNameAgain) {
 // or cannot be abandoned with Escape.
 TEST_F(Cleanup, TooLittleSpaceRepeatsUntilEscape) {
   start(std::string("a{ESC}") + kSentinel);
-  board::set_current_name("NEW.PCB");
-  EXPECT_FALSE(board::create_for_current_name(kHugeSize));
-  EXPECT_EQ(board::last_file_result(), board::kNotEnoughDiskSpace);
-  EXPECT_FALSE(board::file_service_state().open);
+  files::set_current_name("NEW.PCB");
+  EXPECT_FALSE(files::create_for_current_name(kHugeSize));
+  EXPECT_EQ(files::last_file_result(), files::kNotEnoughDiskSpace);
+  EXPECT_FALSE(files::file_service_state().open);
   EXPECT_TRUE(files_here().empty());
   EXPECT_TRUE(sentinel_waiting());
 }
@@ -335,13 +335,13 @@ class FreeSpace : public Cleanup, public ::testing::WithParamInterface<DriveCase
 TEST_P(FreeSpace, DriveLetterOfTheName) {
   const DriveCase& c = GetParam();
   start(std::string("k") + kSentinel);
-  board::set_current_name(c.name);
-  EXPECT_EQ(board::check_free_space(), c.found);
-  EXPECT_EQ(board::last_file_result(), c.found ? 0 : board::kInvalidSpaceDrive);
+  files::set_current_name(c.name);
+  EXPECT_EQ(files::check_free_space(), c.found);
+  EXPECT_EQ(files::last_file_result(), c.found ? 0 : files::kInvalidSpaceDrive);
   if (c.found) {
-    EXPECT_GT(board::disk_free_space(), 0u);
+    EXPECT_GT(files::disk_free_space(), 0u);
   } else {
-    EXPECT_TRUE(top_line_shows(board::file_message_text(board::kInvalidSpaceDrive),
+    EXPECT_TRUE(top_line_shows(files::file_message_text(files::kInvalidSpaceDrive),
                                shell::message_state().input_column, 14));
     EXPECT_TRUE(sentinel_waiting());
   }
@@ -356,10 +356,10 @@ INSTANTIATE_TEST_SUITE_P(Names, FreeSpace,
 // Catches an update of a file on a missing drive that creates anything.
 TEST_F(Cleanup, CreateOnMissingDriveFailsWithCode23) {
   start(std::string("k") + kSentinel);
-  board::set_current_name("b:BOARD.PCB");
-  EXPECT_FALSE(board::create_for_current_name(100));
-  EXPECT_EQ(board::last_file_result(), board::kInvalidSpaceDrive);
-  EXPECT_FALSE(board::file_service_state().open);
+  files::set_current_name("b:BOARD.PCB");
+  EXPECT_FALSE(files::create_for_current_name(100));
+  EXPECT_EQ(files::last_file_result(), files::kInvalidSpaceDrive);
+  EXPECT_FALSE(files::file_service_state().open);
   EXPECT_TRUE(sentinel_waiting());
 }
 
@@ -367,16 +367,16 @@ TEST_F(Cleanup, CreateOnMissingDriveFailsWithCode23) {
 // of an empty name, or misses " No Input File ".
 TEST_F(Cleanup, EmptyRememberedSlotHasNoName) {
   start(std::string(1, kSentinel));
-  board::set_current_name("KEEP.PCB");
-  EXPECT_EQ(board::create_for_remembered_name(board::kLibrarySlot, 100), board::kNoName);
+  files::set_current_name("KEEP.PCB");
+  EXPECT_EQ(files::create_for_remembered_name(files::kLibrarySlot, 100), files::kNoName);
   EXPECT_TRUE(top_line_shows(" No Input File $", 0, 14));
-  EXPECT_STREQ(board::file_names().current, "KEEP.PCB");
+  EXPECT_STREQ(files::file_names().current, "KEEP.PCB");
   EXPECT_TRUE(files_here().empty());
 
-  board::remember_name(board::kLibrarySlot);
-  board::set_current_name("OTHER.PCB");
-  ASSERT_EQ(board::create_for_remembered_name(board::kLibrarySlot, 100), board::kSucceeded);
-  EXPECT_TRUE(board::close());
+  files::remember_name(files::kLibrarySlot);
+  files::set_current_name("OTHER.PCB");
+  ASSERT_EQ(files::create_for_remembered_name(files::kLibrarySlot, 100), files::kSucceeded);
+  EXPECT_TRUE(files::close());
   EXPECT_EQ(files_here(), std::set<std::string>{"KEEP.PCB"});
   EXPECT_TRUE(sentinel_waiting());
 }
@@ -401,20 +401,20 @@ TEST_P(Reading, ShortReadIsCode21) {
   start(std::string("k") + kSentinel);
   const std::string data = pattern(c.file_bytes);
   put_file("DATA.BIN", data);
-  ASSERT_TRUE(board::open_named("DATA.BIN"));
-  EXPECT_EQ(board::open_file_size(), c.file_bytes);
+  ASSERT_TRUE(files::open_named("DATA.BIN"));
+  EXPECT_EQ(files::open_file_size(), c.file_bytes);
   std::vector<char> buffer(c.asked + 1, 0);
-  const bool ok = c.whole ? board::read_long(buffer.data(), c.asked)
-                          : board::read(buffer.data(), uint16_t(c.asked));
+  const bool ok = c.whole ? files::read_long(buffer.data(), c.asked)
+                          : files::read(buffer.data(), uint16_t(c.asked));
   EXPECT_EQ(ok, c.code == 0);
-  EXPECT_EQ(board::last_file_result(), c.code);
-  EXPECT_TRUE(board::close());
+  EXPECT_EQ(files::last_file_result(), c.code);
+  EXPECT_TRUE(files::close());
   if (c.code == 0) {
     EXPECT_EQ(std::string(buffer.data(), c.asked), data.substr(0, c.asked));
     EXPECT_TRUE(next_key_is('k'));
   } else {
     EXPECT_TRUE(
-        top_line_shows(board::file_message_text(c.code), shell::message_state().input_column, 14));
+        top_line_shows(files::file_message_text(c.code), shell::message_state().input_column, 14));
     EXPECT_TRUE(sentinel_waiting());
   }
 }
@@ -428,10 +428,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, Reading,
 TEST_F(Cleanup, LongWriteWritesEveryByte) {
   start(std::string(1, kSentinel));
   const std::string data = pattern(100000);
-  board::set_current_name("BIG.BIN");
-  ASSERT_TRUE(board::create_for_current_name(100));
-  EXPECT_TRUE(board::write_long(data.data(), uint32_t(data.size())));
-  EXPECT_TRUE(board::close());
+  files::set_current_name("BIG.BIN");
+  ASSERT_TRUE(files::create_for_current_name(100));
+  EXPECT_TRUE(files::write_long(data.data(), uint32_t(data.size())));
+  EXPECT_TRUE(files::close());
   EXPECT_EQ(file_bytes("BIG.BIN"), data);
   EXPECT_TRUE(sentinel_waiting());
 }
@@ -450,14 +450,14 @@ class Replacement : public Cleanup, public ::testing::WithParamInterface<SaveEnd
 TEST_P(Replacement, OldFileSurvivesAFailedSave) {
   start(std::string("k") + kSentinel);
   put_file("BOARD.PCB", "previous board");
-  board::set_current_name("BOARD.PCB");
-  ASSERT_TRUE(board::create_for_current_name(100));
+  files::set_current_name("BOARD.PCB");
+  ASSERT_TRUE(files::create_for_current_name(100));
   EXPECT_EQ(file_bytes("BOARD.PCB"), "previous board");  // untouched while writing
   const std::string data = pattern(20000);
   switch (GetParam()) {
     case SaveEnd::kCommitted:
-      EXPECT_TRUE(board::write_long(data.data(), uint32_t(data.size())));
-      EXPECT_TRUE(board::close());
+      EXPECT_TRUE(files::write_long(data.data(), uint32_t(data.size())));
+      EXPECT_TRUE(files::close());
       EXPECT_EQ(file_bytes("BOARD.PCB"), data);
       break;
     case SaveEnd::kWriteFails: {
@@ -467,23 +467,23 @@ TEST_P(Replacement, OldFileSurvivesAFailedSave) {
       getrlimit(RLIMIT_FSIZE, &unlimited);
       const rlimit limit{4096, unlimited.rlim_max};
       ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-      EXPECT_FALSE(board::write_long(data.data(), uint32_t(data.size())));
+      EXPECT_FALSE(files::write_long(data.data(), uint32_t(data.size())));
       setrlimit(RLIMIT_FSIZE, &unlimited);
-      EXPECT_EQ(board::last_file_result(), board::kWritingError);
-      EXPECT_TRUE(top_line_shows(board::file_message_text(board::kWritingError),
+      EXPECT_EQ(files::last_file_result(), files::kWritingError);
+      EXPECT_TRUE(top_line_shows(files::file_message_text(files::kWritingError),
                                  shell::message_state().input_column, 14));
       EXPECT_TRUE(sentinel_waiting());
-      EXPECT_FALSE(board::close());
+      EXPECT_FALSE(files::close());
       EXPECT_EQ(file_bytes("BOARD.PCB"), "previous board");
       break;
     }
     case SaveEnd::kAbandoned:
-      EXPECT_TRUE(board::write(data.data(), 1000));
-      board::abandon();
+      EXPECT_TRUE(files::write(data.data(), 1000));
+      files::abandon();
       EXPECT_EQ(file_bytes("BOARD.PCB"), "previous board");
       break;
   }
-  EXPECT_FALSE(board::file_service_state().open);
+  EXPECT_FALSE(files::file_service_state().open);
   EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
 }
 INSTANTIATE_TEST_SUITE_P(Ends, Replacement,
@@ -503,14 +503,14 @@ TEST_P(WholeFile, ReadsAtMost65535Bytes) {
   start(std::string(1, kSentinel));
   const std::string data = pattern(GetParam().file_bytes);
   put_file("NET.NET", data);
-  board::set_current_name("NET.NET");
+  files::set_current_name("NET.NET");
   std::vector<uint8_t> buffer(70000, 0xEE);
   uint16_t size = 0;
-  ASSERT_TRUE(board::read_whole_file(buffer.data(), &size));
+  ASSERT_TRUE(files::read_whole_file(buffer.data(), &size));
   EXPECT_EQ(size, GetParam().size);
   EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), data.substr(0, size));
   EXPECT_EQ(buffer[size], 0xEE);
-  EXPECT_FALSE(board::file_service_state().open);
+  EXPECT_FALSE(files::file_service_state().open);
   EXPECT_TRUE(sentinel_waiting());
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, WholeFile,
@@ -522,11 +522,11 @@ TEST_F(Cleanup, DeleteRemovesTheCurrentName) {
   start(std::string(1, kSentinel));
   put_file("GONE.PCB", "x");
   put_file("STAY.PCB", "y");
-  board::set_current_name("gone.pcb");
-  EXPECT_TRUE(board::delete_current());
+  files::set_current_name("gone.pcb");
+  EXPECT_TRUE(files::delete_current());
   EXPECT_EQ(files_here(), std::set<std::string>{"STAY.PCB"});
-  EXPECT_FALSE(board::delete_current());
-  EXPECT_EQ(board::last_file_result(), 2);
+  EXPECT_FALSE(files::delete_current());
+  EXPECT_EQ(files::last_file_result(), 2);
   EXPECT_TRUE(sentinel_waiting());
 }
 

@@ -14,9 +14,9 @@
 // write succeeded, so a failed save never destroys the previous file.
 #include <cstdint>
 
-#include "board/file_names.h"
+#include "files/file_names.h"
 
-namespace board {
+namespace files {
 
 // ---- directories ---------------------------------------------------------------
 enum DirectoryKind : uint8_t {
@@ -149,4 +149,4 @@ bool read_whole_file(uint8_t* buffer, uint16_t* size);
 // Deletes the file of the current name.
 bool delete_current();
 
-}  // namespace board
+}  // namespace files
