@@ -118,14 +118,12 @@ bool read_only(const std::string& host_path) {
 // lasts. A file system that cannot flush directories (EINVAL) has nothing
 // to flush.
 uint16_t commit_directory(const std::string& host_dir) {
-  const int planned = host_faults::detail::before(host_faults::Call::kDirectoryCommit);
-  if (planned) return host::error_from_errno(planned);
+  if (host_faults::detail::before(host_faults::Call::kDirectoryCommit)) return kWriteFault;
   const int fd = ::open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return host::error_from_errno(errno);
   const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
-  const int error = errno;
   ::close(fd);
-  return flushed ? uint16_t(kOk) : host::error_from_errno(error);
+  return flushed ? kOk : kWriteFault;
 }
 
 }  // namespace
@@ -246,8 +244,9 @@ uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t* tr
     if (planned) errno = planned;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      // A full disk shows as a short write, as DOS reports it.
-      if (done == 0 && errno != ENOSPC && errno != EDQUOT && errno != EFBIG) {
+      // A full disk, or a disk that failed to take the data, shows as a
+      // short write, as DOS reports it.
+      if (done == 0 && errno != ENOSPC && errno != EDQUOT && errno != EFBIG && errno != EIO) {
         return host::error_from_errno(errno);
       }
       break;
@@ -287,6 +286,8 @@ uint16_t remove(const char* name) {
   if (path.error) return path.error;
   if (path.is_directory) return kAccessDenied;
   if (read_only(path.host)) return kAccessDenied;
+  const int planned = host_faults::detail::before(host_faults::Call::kRemove);
+  if (planned) return host::error_from_errno(planned);
   if (::unlink(path.host.c_str()) != 0) return host::error_from_errno(errno);
   return kOk;
 }
@@ -298,6 +299,8 @@ uint16_t rename(const char* from, const char* to) {
   if (target.error) return target.error;
   // DOS never renames over an existing entry (a case change of the same name is fine).
   if (target.exists && target.host != source.host) return kAccessDenied;
+  const int planned = host_faults::detail::before(host_faults::Call::kRename);
+  if (planned) return host::error_from_errno(planned);
   if (::rename(source.host.c_str(), target.host.c_str()) != 0) {
     return host::error_from_errno(errno);
   }

@@ -34,6 +34,9 @@ enum Error : uint16_t {
   // Extended error 27 hex of DOS 4: the disk is full (a create or a flush
   // found no room). Writes that run out of room are short writes instead.
   kInsufficientDiskSpace = 39,
+  // Extended error 1D hex: the disk did not take what was written (a flush
+  // of a directory that failed).
+  kWriteFault = 29,
 };
 
 // ---- memory (paragraphs of 16 bytes) ----------------------------------------
@@ -94,7 +97,9 @@ uint16_t remove(const char* name);
 uint16_t rename(const char* from, const char* to);
 // Puts the file `from` in place of `to` in one step, the host's atomic
 // replace: at every moment `to` names either the old file or the new one.
-// `to` need not exist. The directory is flushed to the disk afterwards.
+// `to` need not exist. The directory is flushed to the disk afterwards;
+// kWriteFault when that flush fails (the new file is then in place, but may
+// not last).
 // kAccessDenied when `to` is a directory or a read-only file (its old file
 // stays), kNotSameDevice when the two are on different drives.
 uint16_t replace_file(const char* from, const char* to);

@@ -19,8 +19,10 @@ enum class Call : uint8_t {
   kClose,             // closing a file
   kReplace,           // putting a file in place of another in one step
   kDirectoryCommit,   // flushing a directory after a replacement
+  kRemove,            // deleting a file
+  kRename,            // renaming a file (never over another)
 };
-constexpr int kCallKinds = 7;
+constexpr int kCallKinds = 9;
 
 // The `nth` coming call of `call` (1 = the very next) fails with the host
 // error `host_errno`; the calls before it succeed. One plan per kind of call.
