@@ -8,21 +8,23 @@
 namespace board {
 namespace {
 
-// Whether v lies in [low - h, high + h) for the two ends a and b.
-bool within_range(int32_t v, int32_t a, int32_t b, int32_t h) {
-  return v >= std::min(a, b) - h && v < std::max(a, b) + h;
+bool in_mask(uint16_t mask, uint8_t layer_code) { return (mask >> (layer_code & 0x0F)) & 1; }
+
+// v in [low - h, high + h), low and high in either order.
+bool within(int32_t v, int32_t a, int32_t b, int32_t h) {
+  return std::min(a, b) - h <= v && v < std::max(a, b) + h;
 }
 
-bool segment_hit(const PointRecord& p, const PointRecord& q, int32_t y, int32_t x) {
-  const int32_t h = p.width() / 2 + 1;
-  const int32_t y0 = p.y(), x0 = p.x(), y1 = q.y(), x1 = q.x();
-  if (y0 == y1) return within_range(x, x0, x1, h) && std::abs(y - y0) < h;
-  if (x0 == x1) return within_range(y, y0, y1, h) && std::abs(x - x0) < h;
-  const int32_t d1 = y - y0, d2 = x - x0;
-  const bool along_y = std::abs(y1 - y0) > std::abs(x1 - x0);
-  if (along_y ? !within_range(y, y0, y1, h) : !within_range(x, x0, x1, h)) return false;
-  const bool rising = (y1 - y0 > 0) == (x1 - x0 > 0);
-  return std::abs(rising ? d1 - d2 : d1 + d2) < h;
+bool segment_hit(const PointRecord& a, const PointRecord& b, int32_t y, int32_t x) {
+  const int32_t h = a.width() / 2 + 1;
+  const int32_t y1 = a.y(), x1 = a.x(), y2 = b.y(), x2 = b.x();
+  if (y1 == y2) return within(x, x1, x2, h) && std::abs(y - y1) < h;
+  if (x1 == x2) return within(y, y1, y2, h) && std::abs(x - x1) < h;
+  const bool along_y = std::abs(y2 - y1) > std::abs(x2 - x1);
+  if (along_y ? !within(y, y1, y2, h) : !within(x, x1, x2, h)) return false;
+  const int32_t dy = y - y1, dx = x - x1;
+  const bool same_way = (y2 > y1) == (x2 > x1);
+  return std::abs(same_way ? dy - dx : dy + dx) < h;
 }
 
 }  // namespace
@@ -30,34 +32,21 @@ bool segment_hit(const PointRecord& p, const PointRecord& q, int32_t y, int32_t 
 SegmentHit segment_hit_test(int16_t y, int16_t x, uint16_t layer_mask, uint16_t start) {
   const uint16_t count = board_state().track_count;
   for (uint32_t i = start; i + 1 < count; ++i) {
-    const PointRecord p = point_record(kTrackBuffer, uint16_t(i));
-    const PointRecord q = point_record(kTrackBuffer, uint16_t(i + 1));
-    if (q.join_flag() == 0) continue;
-    const uint16_t p_bit = uint16_t(1u << p.layer_code()), q_bit = uint16_t(1u << q.layer_code());
-    bool hit;
-    if (p.y() == q.y() && p.x() == q.x() && p.layer_code() != q.layer_code()) {
-      const int32_t half = p.width() / 2;
-      hit = ((p_bit | q_bit) & layer_mask) != 0 && std::abs(int32_t(y) - p.y()) < half &&
-            std::abs(int32_t(x) - p.x()) < half;
-    } else {
-      hit = (q_bit & layer_mask) != 0 && segment_hit(p, q, y, x);
+    const PointRecord a = point_record(kTrackBuffer, uint16_t(i));
+    const PointRecord b = point_record(kTrackBuffer, uint16_t(i + 1));
+    if (!b.join_flag()) continue;
+    if (a.y() == b.y() && a.x() == b.x() && a.layer_code() != b.layer_code()) {
+      const int32_t half = a.width() / 2;
+      if ((in_mask(layer_mask, a.layer_code()) || in_mask(layer_mask, b.layer_code())) &&
+          std::abs(int32_t(y) - a.y()) < half && std::abs(int32_t(x) - a.x()) < half) {
+        return {uint16_t(i), b.layer_code()};
+      }
+      continue;
     }
-    if (hit) return {uint16_t(i), q.layer_code()};
+    if (in_mask(layer_mask, b.layer_code()) && segment_hit(a, b, y, x))
+      return {uint16_t(i), b.layer_code()};
   }
-  return {};
-}
-
-uint16_t run_start(uint16_t index) {
-  while (index > 0 && point_record(kTrackBuffer, index).join_flag() != 0) --index;
-  return index;
-}
-
-uint16_t run_end(uint16_t index) {
-  const uint16_t count = board_state().track_count;
-  while (uint32_t(index) + 1 < count &&
-         point_record(kTrackBuffer, uint16_t(index + 1)).join_flag() != 0)
-    ++index;
-  return index;
+  return {kNoSegment, 0};
 }
 
 }  // namespace board

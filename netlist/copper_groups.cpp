@@ -5,6 +5,7 @@
 #include "board/board_buffers.h"
 #include "board/pad_hit_test.h"
 #include "board/segment_hit_test.h"
+#include "board/track_runs.h"
 #include "netlist/net_buffer.h"
 #include "shell/input.h"
 

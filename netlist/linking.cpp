@@ -6,6 +6,7 @@
 #include "board/board_operations.h"
 #include "board/board_walk.h"
 #include "board/segment_hit_test.h"
+#include "board/track_runs.h"
 #include "netlist/net_buffer.h"
 #include "netlist/netlist_state.h"
 

@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include "config/configuration_area.h"
+#include "routing/outline_drawing.h"
+#include "routing/route_parameters.h"
 #include "display/board_redraw.h"
 #include "display/display_driver.h"
 #include "display/screen_services.h"
@@ -41,6 +43,8 @@ void load_working_settings() {
   load_view_settings(config::configuration_area());
   netlist::load_netlist_settings(config::configuration_area());
   netlist::install_drawing_hooks();
+  routing::load_route_parameters(config::configuration_area());
+  routing::install_outline_modes();
 }
 
 }  // namespace

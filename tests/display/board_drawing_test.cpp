@@ -359,8 +359,8 @@ struct RuleCase {
 class EightDirections : public testing::TestWithParam<RuleCase> {};
 
 // Catches a wrong threshold between straight and diagonal, a diagonal that
-// jumps to the wrong side of the first vertex, and signed comparisons where
-// the coordinates are compared as unsigned words.
+// jumps to the wrong side of the first vertex, and a segment across 0
+// turned to the wrong side by comparing the coordinates as unsigned words.
 TEST_P(EightDirections, SecondVertexRewritten) {
   const RuleCase& c = GetParam();
   Vertex b = c.b;
@@ -383,9 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{{500, 500}, {400, 440}, {440, 440}},  // diagonal towards smaller Y
         RuleCase{{0, 0}, {0, 77}, {0, 77}},       // already straight
         RuleCase{{0, 0}, {-40, 40}, {-40, 40}},   // already diagonal
-        // As an unsigned word -10 lies beyond 100: the diagonal runs towards
-        // smaller X from it.
-        RuleCase{{0, -10}, {60, 100}, {60, -70}}));
+        // Across 0 the coordinates compare signed: -10 lies left of 100,
+        // so the diagonal runs towards larger X.
+        RuleCase{{0, -10}, {60, 100}, {60, 50}},
+        RuleCase{{10, 0}, {-20, 40}, {-20, 30}}));
 
 struct StoredCase {
   const char* what;
