@@ -8,6 +8,8 @@
 #include "display/board_redraw.h"
 #include "editing/menu_tables_place.h"
 #include "library/menu_tables_library.h"
+#include "netlist/net_file_reader.h"
+#include "netlist/net_file_writer.h"
 #include "plot/menu_tables_plot.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/leaving.h"
@@ -54,7 +56,14 @@ void show_board_after(board::BoardLoad result) {
 
 void quit_update_file() { save_board(board::update_file); }
 void quit_write_to_file() { save_board(board::write_to_file); }
-void initialize_use_netlist() { leave_menu(); }
+void initialize_use_netlist() {
+  hide_menu();
+  clear_message_lines();
+  netlist::read_net_file();
+  clear_top_line();
+  show_menu();
+  leave_two_levels();
+}
 void initialize_load_board() {
   hide_menu();
   clear_message_lines();
@@ -70,7 +79,7 @@ void initialize_restore_backup() {
 }
 void initialize_gerber_file() { leave_menu(); }
 void initialize_hpgl_file() { leave_menu(); }
-void report_netlist() { leave_menu(); }
+void report_netlist() { save_board(netlist::write_net_file); }
 void report_gerber_tool() { leave_menu(); }
 void quit_library() { open_submenu(library::library_menu); }
 void quit_plot() { open_submenu(plot::plot_menu); }
