@@ -72,7 +72,11 @@ bool NetFileParser::next_module(NetFileModule* module) {
   pos_ = uint16_t(pos_ + 8 + 1);  // the stamp and its separator
   uint16_t start = 0, length = 0;
   uint8_t separator = 0;
-  if (pos_ > length_ || !token(&start, &length, &separator)) return false;
+  if (pos_ > length_) {
+    ended_ = true;
+    return false;
+  }
+  if (!token(&start, &length, &separator)) return false;
   module->name = text_ + start;
   module->name_length = length;
   if (!token(&start, &length, &separator)) return false;
