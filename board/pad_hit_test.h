@@ -3,6 +3,8 @@
 // netlist's copper search, zone filling and track packing all ask.
 #include <cstdint>
 
+#include "board/pad_record.h"
+
 namespace board {
 
 // The first pad, in board order, whose centre lies strictly closer than half
@@ -10,5 +12,14 @@ namespace board {
 // odd orientation) and that exists on the layer with `layer_code` (by
 // pad_layer_mask). Its pad reference, or kNoRecord.
 uint16_t pad_hit_test(int16_t y, int16_t x, uint8_t layer_code);
+
+// The test for one pad, for searches that choose their own candidates.
+bool pad_lies_under(PadRecord pad, int16_t y, int16_t x, uint8_t layer_code);
+// Half the pad's sizes (truncated) along Y and X, exchanged for an odd
+// orientation: the pad is hit strictly inside them.
+struct PadHalfSizes {
+  int16_t y, x;
+};
+PadHalfSizes pad_half_sizes(PadRecord pad);
 
 }  // namespace board

@@ -27,4 +27,9 @@ struct SegmentHit {
 //   below h, dY and dX being the point's offsets from record i.
 SegmentHit segment_hit_test(int16_t y, int16_t x, uint16_t layer_mask, uint16_t start = 0);
 
+// The same rule for the one segment `index`..`index`+1 (false when record
+// index+1 is not joined to it): for searches that choose their own
+// candidates, such as the copper search's index of the board.
+bool segment_passes_over(uint16_t index, int16_t y, int16_t x, uint16_t layer_mask);
+
 }  // namespace board
