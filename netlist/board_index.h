@@ -28,8 +28,8 @@ class BoardIndex {
 
  private:
   struct Cells {
-    std::vector<uint32_t> start;     // per cell, into entries; one more at the end
-    std::vector<uint16_t> entries;   // pad references or segment indexes, increasing per cell
+    std::vector<uint32_t> start;    // per cell, into entries; one more at the end
+    std::vector<uint16_t> entries;  // pad references or segment indexes, increasing per cell
     bool usable = false;
   };
   static uint32_t cell_of(int32_t y, int32_t x);

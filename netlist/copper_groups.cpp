@@ -16,7 +16,9 @@ namespace {
 using board::kTrackBuffer;
 using board::point_record;
 
-bool is_fill(uint16_t index) { return point_record(kTrackBuffer, index).point_kind() >= board::kCopperFill; }
+bool is_fill(uint16_t index) {
+  return point_record(kTrackBuffer, index).point_kind() >= board::kCopperFill;
+}
 
 bool same_place(uint16_t a, uint16_t b) {
   const board::PointRecord p = point_record(kTrackBuffer, a), q = point_record(kTrackBuffer, b);
@@ -30,7 +32,7 @@ struct SearchMarks {
   std::array<uint8_t, board::kTrackCapacity> run_reached{};  // by the run's first record
   std::array<uint8_t, board::kTrackCapacity> stacked{};      // stacked for this group
   std::array<uint16_t, board::kTrackCapacity> stack{};
-  std::array<uint16_t, board::kTrackCapacity> touched{};     // stacked marks to clear
+  std::array<uint16_t, board::kTrackCapacity> touched{};  // stacked marks to clear
   uint16_t depth = 0;
   uint16_t touched_count = 0;
 
@@ -96,7 +98,8 @@ CopperSearch find_copper_groups(uint16_t* end) {
     const uint16_t run = uint16_t(first);
     first = uint32_t(last) + 1;
     if (last == run || m.run_reached[run] || is_fill(last)) continue;
-    const board::PointRecord a = point_record(kTrackBuffer, run), b = point_record(kTrackBuffer, last);
+    const board::PointRecord a = point_record(kTrackBuffer, run),
+                             b = point_record(kTrackBuffer, last);
     if (same_place(run, last) && a.layer_code() == b.layer_code()) continue;
 
     const uint16_t group_start = *end;

@@ -46,11 +46,17 @@ struct Entry {
 
 // The demo net file's entries.
 const std::vector<Entry> kDemoNetlist = {
-    {"00000001", "DIP14", "U1", {{"1", "N4"}, {"14", "VCC"}, {"2", "N1"}, {"13", "N3"}, {"3", "N2"}, {"7", "GND"}}},
+    {"00000001",
+     "DIP14",
+     "U1",
+     {{"1", "N4"}, {"14", "VCC"}, {"2", "N1"}, {"13", "N3"}, {"3", "N2"}, {"7", "GND"}}},
     {"00000002", "R0805", "R1", {{"1", "N1"}, {"2", "VCC"}}},
     {"00000003", "R0805", "R2", {{"1", "N2"}, {"2", "GND"}}},
     {"00000004", "TO220", "Q1", {{"G", "N3"}, {"D", "N4"}, {"S", "GND"}}},
-    {"00000005", "EDGE5", "J1", {{"1", "VCC"}, {"2", "N1"}, {"3", "N2"}, {"4", "N3"}, {"5", "GND"}}},
+    {"00000005",
+     "EDGE5",
+     "J1",
+     {{"1", "VCC"}, {"2", "N1"}, {"3", "N2"}, {"4", "N3"}, {"5", "GND"}}},
     {"00000006", "FIDUCIAL", "FID1", {{"F", "+"}}},
 };
 
@@ -76,7 +82,8 @@ std::string placed(const std::string& library, const Entry& e, int y, int x) {
     move_point(m, at + 20, dy, dx);
     std::string net;
     for (const auto& [pad, name] : e.nets)
-      if (m.compare(at, 4, std::string(pad) + std::string(4 - std::strlen(pad), ' ')) == 0) net = name;
+      if (m.compare(at, 4, std::string(pad) + std::string(4 - std::strlen(pad), ' ')) == 0)
+        net = name;
     put_padded(m, at + 4, net, 8);
   }
   return m;
@@ -87,8 +94,7 @@ std::string placed(const std::string& library, const Entry& e, int y, int x) {
 TEST(NetFileRun, DemoNetlistOnAnEmptyBoardFetchesEveryModule) {
   const std::string workspace = e2e::make_workspace();
   const fs::path design = fs::path(workspace) / "DESIGN";
-  const e2e::Run run =
-      e2e::run_editor(workspace, "A {ENTER}qiuDEMO.NET{ENTER}qwOUT.PCB{ENTER}");
+  const e2e::Run run = e2e::run_editor(workspace, "A {ENTER}qiuDEMO.NET{ENTER}qwOUT.PCB{ENTER}");
   EXPECT_EQ(run.status, 0) << run.output;
   const std::string board = read_file(design / "OUT.PCB");
   ASSERT_GT(board.size(), 48u + 48u);

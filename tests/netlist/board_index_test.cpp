@@ -24,8 +24,9 @@ TEST_F(NetlistTest, IndexAnswersAsTheHitTests) {
     return int16_t(3000 + int(random() % unsigned(spread)) - spread / 2);
   };
   for (int m = 0; m < 20; ++m) {
-    std::vector<uint8_t> image = netlist_test::pads_module_image(
-        {{"1", "N", coordinate(4000), coordinate(4000)}, {"2", "N", coordinate(4000), coordinate(4000)}});
+    std::vector<uint8_t> image =
+        netlist_test::pads_module_image({{"1", "N", coordinate(4000), coordinate(4000)},
+                                         {"2", "N", coordinate(4000), coordinate(4000)}});
     board::PadRecord second{{image.data(), uint32_t(image.size()) - board::kPadRecordBytes}};
     second.set_size(int16_t(random() % 300), int16_t(random() % 100));
     second.set_orientation(uint8_t(random() % 4));
@@ -37,13 +38,23 @@ TEST_F(NetlistTest, IndexAnswersAsTheHitTests) {
     const int16_t dy = int16_t(int(random() % 800) - 400), dx = int16_t(int(random() % 800) - 400);
     const uint8_t layer = uint8_t(random() % 2);
     switch (t % 5) {
-      case 0:  netlist_test::add_track({{y, x}, {y, int16_t(x + dx)}}, layer); break;
-      case 1:  netlist_test::add_track({{y, x}, {int16_t(y + dy), x}}, layer); break;
-      case 2:  netlist_test::add_track({{y, x}, {int16_t(y + dy), int16_t(x + dy)}}, layer); break;
-      case 3:  netlist_test::add_track({{y, x}, {int16_t(y + dy), int16_t(x + dx / 5)}}, layer, 0, 30); break;
+      case 0:
+        netlist_test::add_track({{y, x}, {y, int16_t(x + dx)}}, layer);
+        break;
+      case 1:
+        netlist_test::add_track({{y, x}, {int16_t(y + dy), x}}, layer);
+        break;
+      case 2:
+        netlist_test::add_track({{y, x}, {int16_t(y + dy), int16_t(x + dy)}}, layer);
+        break;
+      case 3:
+        netlist_test::add_track({{y, x}, {int16_t(y + dy), int16_t(x + dx / 5)}}, layer, 0, 30);
+        break;
       default:
-        ASSERT_TRUE(board::append_point(board::kTrackBuffer, {board::track_flags(0, board::kThroughVia, 0), 50, y, x, 0}));
-        ASSERT_TRUE(board::append_point(board::kTrackBuffer, {board::track_flags(1, board::kTrackPoint, 1), 50, y, x, 0}));
+        ASSERT_TRUE(board::append_point(
+            board::kTrackBuffer, {board::track_flags(0, board::kThroughVia, 0), 50, y, x, 0}));
+        ASSERT_TRUE(board::append_point(
+            board::kTrackBuffer, {board::track_flags(1, board::kTrackPoint, 1), 50, y, x, 0}));
     }
   }
   netlist::BoardIndex index;
@@ -54,7 +65,8 @@ TEST_F(NetlistTest, IndexAnswersAsTheHitTests) {
     ASSERT_EQ(index.pad_at(y, x, layer), board::pad_hit_test(y, x, layer)) << y << " " << x;
     const uint16_t mask = uint16_t(1u << layer);
     std::vector<uint16_t> plain, indexed;
-    for (board::SegmentHit hit = board::segment_hit_test(y, x, mask, 0); hit.index != board::kNoSegment;
+    for (board::SegmentHit hit = board::segment_hit_test(y, x, mask, 0);
+         hit.index != board::kNoSegment;
          hit = board::segment_hit_test(y, x, mask, uint16_t(hit.index + 1)))
       plain.push_back(hit.index);
     index.for_each_segment(y, x, mask, [&](uint16_t segment) { indexed.push_back(segment); });
