@@ -33,6 +33,10 @@ FrontEnd* front_end();
 // console input): pumps the front end, feeds the next script item when the
 // keyboard buffer is empty, delivers timer ticks, presents the screen.
 void poll_input();
+// The same for a check for an interruption during long work: the key script
+// is not fed (scripted keys wait for the program to wait for input), except
+// that a {@break} directive next in the script delivers the item after it.
+void poll_for_interruption();
 // True when the key script is used up (always true without a script).
 bool script_done();
 // Headless, script used up, and the program waits for input: ends the run.
