@@ -111,8 +111,7 @@ void put_back_module() {
   const PlacementState& p = placement_state();
   display::draw_drag_image(module);
   s.picked_module = kNoRecord;
-  transform_module(module, p.saved_orientation, p.saved_side, p.saved_anchor_y,
-                   p.saved_anchor_x);
+  transform_module(module, p.saved_orientation, p.saved_side, p.saved_anchor_y, p.saved_anchor_x);
   display::draw_module(module, 0);
   shell::set_edit_mode(0);
 }
@@ -164,8 +163,8 @@ uint16_t flip_module() {
   const uint16_t module = board::module_at_point(cursor_y(), cursor_x());
   if (module == kNoRecord) return kNoRecord;
   board::BoardState& s = board::board_state();
-  s.placement_side = s.placement_side == board::kComponentSide ? board::kSolderSide
-                                                               : board::kComponentSide;
+  s.placement_side =
+      s.placement_side == board::kComponentSide ? board::kSolderSide : board::kComponentSide;
   lift_module(module);
   set_down_at_cursor(module);
   board::mark_modified();

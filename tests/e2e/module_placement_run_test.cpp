@@ -114,7 +114,7 @@ std::string library_file() {
 std::string expected_board() {
   std::string module(132, '\0');
   put_header(module, 750, 1150, 1650, 1850, 950, 1750);
-  module[9] = 1;  // orientation North
+  module[9] = 1;   // orientation North
   module[10] = 0;  // solder side
   module.replace(38, 8, "E2E     ");
   put_point(module, 48, 0, 1150, 1850);
@@ -152,12 +152,13 @@ TEST(ModulePlacementRun, LoadMoveTurnFlipAndTextWriteTheExpectedBoard) {
   std::ofstream(fs::path(workspace) / "MODULE" / "E2E.MOD", std::ios::binary) << library_file();
   const std::string keys =
       "A {ENTER}"  // adapter, opening screen, no start-up board
-      "pml" + mouse_to(339, 185) + "{ENTER}E2E.MOD{ENTER}{ESC}" +  // Load at (850, 1650)
-      "m{ENTER}" + mouse_to(359, 205) + "{ENTER}{ESC}" +  // Move: pick, drag to (950, 1750), drop
-      "r{ENTER}{ESC}"                                     // Rotate at the anchor
-      "s{ENTER}{ESC}{ESC}"                                // Side
-      "tHI{ENTER}{@mouse 399 245}{ESC}{ESC}"              // Place > Text at (1150, 1950)
-      "qwOUT.PCB{ENTER}";                                 // Quit > Write to File
+      "pml" +
+      mouse_to(339, 185) + "{ENTER}E2E.MOD{ENTER}{ESC}" +  // Load at (850, 1650)
+      "m{ENTER}" + mouse_to(359, 205) + "{ENTER}{ESC}" +   // Move: pick, drag to (950, 1750), drop
+      "r{ENTER}{ESC}"                                      // Rotate at the anchor
+      "s{ENTER}{ESC}{ESC}"                                 // Side
+      "tHI{ENTER}{@mouse 399 245}{ESC}{ESC}"               // Place > Text at (1150, 1950)
+      "qwOUT.PCB{ENTER}";                                  // Quit > Write to File
   const e2e::Run run = e2e::run_editor(workspace, keys);
   EXPECT_EQ(run.status, 0) << run.output;
   const fs::path out = fs::path(workspace) / "DESIGN" / "OUT.PCB";
