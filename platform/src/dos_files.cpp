@@ -75,9 +75,8 @@ int free_handle() {
 uint16_t open_host(const host::Resolved& path, int flags, uint8_t access, uint16_t* handle) {
   const int slot = free_handle();
   if (slot < 0) return kTooManyOpenFiles;
-  const int planned =
-      host_faults::detail::before((flags & O_CREAT) ? host_faults::Call::kCreate
-                                                    : host_faults::Call::kOpen);
+  const int planned = host_faults::detail::before((flags & O_CREAT) ? host_faults::Call::kCreate
+                                                                    : host_faults::Call::kOpen);
   if (planned) return host::error_from_errno(planned);
   const int fd = ::open(path.host.c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) return host::error_from_errno(errno);

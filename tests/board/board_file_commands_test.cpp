@@ -17,11 +17,12 @@
 
 #include "board/board_backups.h"
 #include "board/board_file.h"
-#include "files/file_services.h"
 #include "board_file_boards.h"
+#include "case_name.h"
 #include "config/configuration_area.h"
 #include "display/board_redraw.h"
 #include "display/screen_services.h"
+#include "files/file_services.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "shell/cursor_view.h"
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Files, NotABoardFile,
                                            BadFile{"shorter_than_a_header", 20, -1, 0},
                                            BadFile{"track_count_past_capacity", 0, 36, 10001},
                                            BadFile{"edges_past_the_file", 0, 34, 100},
-                                           BadFile{"cut_inside_the_texts", 300, -1, 0}));
+                                           BadFile{"cut_inside_the_texts", 300, -1, 0}),
+                         test_support::NameMember());
 
 // Catches a read that comes up short (the file shrank after it was opened)
 // and leaves part of the file's board in memory.
@@ -354,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "boardbak.000"},
                       BackupCase{"eight_files_none_yet", true, 8, 0, {}, "boardbak.007"},
                       BackupCase{"one_file_none_yet", true, 1, 0, {}, "boardbak.000"},
-                      BackupCase{"off", false, 4, 3, {}, nullptr}));
+                      BackupCase{"off", false, 4, 3, {}, nullptr}),
+    test_support::NameMember());
 
 // ---- from the Quit menu ----------------------------------------------------------------------
 

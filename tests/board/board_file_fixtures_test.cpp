@@ -11,6 +11,7 @@
 
 #include "board/board_file.h"
 #include "board/board_operations.h"
+#include "case_name.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BoardFixture,
                                            FixtureCase{"board_text_end_below_module_end.bin",
                                                        false},
                                            FixtureCase{"board_module_end_ffff.bin", false},
-                                           FixtureCase{"board_zones_past_the_end.bin", false}));
+                                           FixtureCase{"board_zones_past_the_end.bin", false}),
+                         test_support::PrintedName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "editor_run.h"
 
 namespace {
@@ -102,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{
             "not_a_board_file", "BAD.PCB", {{"BAD.PCB", not_a_board()}}, "x", empty_board()},
         // The prompt takes the keys as a name that does not exist.
-        StartupCase{"missing_board_prompts", "NONE.PCB", {}, "", ""}));
+        StartupCase{"missing_board_prompts", "NONE.PCB", {}, "", ""}),
+    test_support::NameMember());
 
 }  // namespace
