@@ -50,10 +50,8 @@ ModuleBounds module_bounds(uint16_t module) {
   const ModuleHeader h = module_at(module);
   b.module = module;
   b.record_end = std::min(uint32_t(module) + h.record_length(), end);
-  b.outline = section(module, b.record_end, h.outline_start(), h.outline_end(),
-                      kOutlinePointBytes);
-  b.name_texts = section(module, b.record_end, h.outline_end(), h.name_text_end(),
-                         kNameTextBytes);
+  b.outline = section(module, b.record_end, h.outline_start(), h.outline_end(), kOutlinePointBytes);
+  b.name_texts = section(module, b.record_end, h.outline_end(), h.name_text_end(), kNameTextBytes);
   b.pads = section(module, b.record_end, h.name_text_end(), h.pad_end(), kPadRecordBytes);
   return b;
 }
