@@ -5,7 +5,10 @@
 // outside the filled parts of the buffers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -69,12 +72,34 @@ std::vector<uint8_t> sections_past_65535() {
 }
 
 struct ConsumerCase {
-  const char* name;
-  const char* fixture;             // a file of tests/board/fixtures, or
+  std::string name;
+  std::string fixture;             // a file of tests/board/fixtures, or
   std::vector<uint8_t> (*make)();  // a board made here
-  bool loads;                      // the reader accepts it
+  int loads;                       // 1 or 0 when the reader must accept or refuse it
 };
 void PrintTo(const ConsumerCase& c, std::ostream* os) { *os << c.name; }
+std::string case_name(const testing::TestParamInfo<ConsumerCase>& row) { return row.param.name; }
+
+// The made boards, and every fixture file whose header passes (the fixture
+// test says which the reader accepts): what the fuzzer finds later is run
+// here too.
+std::vector<ConsumerCase> consumer_cases() {
+  std::vector<ConsumerCase> cases = {{"stale_references", "", sound_board_with_stale_references, 1},
+                                     {"sections_past_65535", "", sections_past_65535, 0}};
+  std::vector<std::string> files;
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(PCB_SOURCE_DIR) + "/tests/board/fixtures"))
+    files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  for (const std::string& f : files) {
+    if (!board::check_board_header(fixture(f.c_str()), nullptr)) continue;
+    std::string name = f.substr(0, f.find('.'));
+    for (char& ch : name)
+      if (!std::isalnum(uint8_t(ch))) ch = '_';
+    cases.push_back({name, f, nullptr, -1});
+  }
+  return cases;
+}
 class BoardConsumers : public ::testing::TestWithParam<ConsumerCase> {};
 
 // Copies a file's sections into the buffers as the reader does, but
@@ -134,12 +159,15 @@ void fill_tails() {
 TEST_P(BoardConsumers, StayInsideTheBuffers) {
   const ConsumerCase& c = GetParam();
   view_test::start();
-  const std::vector<uint8_t> file = c.fixture ? fixture(c.fixture) : c.make();
+  const std::vector<uint8_t> file = c.make ? c.make() : fixture(c.fixture.c_str());
   ASSERT_FALSE(file.empty());
   board::make_fresh_board_state();
   board::board_state().layer_count_code = 1;
-  EXPECT_EQ(board::check_board_file(file, nullptr), c.loads);
-  if (c.loads)
+  const bool loads = board::check_board_file(file, nullptr);
+  if (c.loads >= 0) {
+    EXPECT_EQ(loads, c.loads == 1);
+  }
+  if (loads)
     ASSERT_TRUE(board::load_board_image(file, board::board_state()));
   else
     place_unchecked(file);
@@ -181,19 +209,12 @@ TEST_P(BoardConsumers, StayInsideTheBuffers) {
   const std::vector<uint8_t> saved = test_support::file_image();
   EXPECT_LE(s.module_end, module_end);
   EXPECT_LE(s.track_count, tracks);
-  if (c.loads) {
+  if (loads) {
     board::make_fresh_board_state();
     ASSERT_TRUE(board::load_board_image(saved, board::board_state()));
     EXPECT_EQ(test_support::file_image(), saved);
   }
 }
-INSTANTIATE_TEST_SUITE_P(
-    Boards, BoardConsumers,
-    ::testing::Values(
-        ConsumerCase{"small_valid", "board_small_valid.bin", nullptr, true},
-        ConsumerCase{"stale_references", nullptr, sound_board_with_stale_references, true},
-        ConsumerCase{"outline_inside_header", "board_outline_inside_header.bin", nullptr, false},
-        ConsumerCase{"record_length_ffff", "board_record_length_ffff.bin", nullptr, false},
-        ConsumerCase{"sections_past_65535", nullptr, sections_past_65535, false}));
+INSTANTIATE_TEST_SUITE_P(Boards, BoardConsumers, ::testing::ValuesIn(consumer_cases()), case_name);
 
 }  // namespace
