@@ -44,6 +44,9 @@ uint16_t module_starting_at(uint32_t module) {
 uint16_t first_module() { return module_starting_at(kFirstModuleOffset); }
 
 uint16_t next_module(uint16_t module) {
+  // A stale offset (the last find on an earlier board, say) is no record:
+  // its length word may lie past the buffer.
+  if (module_starting_at(module) == kNoRecord) return kNoRecord;
   return module_starting_at(uint32_t(module) + module_at(module).record_length());
 }
 
