@@ -6,6 +6,7 @@
 #include "display/board_redraw.h"
 #include "display/display_driver.h"
 #include "display/screen_services.h"
+#include "editing/text_settings.h"
 #include "platform/dos.h"
 #include "plot/plotter_driver.h"
 #include "shell/cursor_view.h"
@@ -41,6 +42,7 @@ void load_working_settings() {
   load_view_settings(config::configuration_area());
   routing::load_route_parameters(config::configuration_area());
   routing::install_outline_modes();
+  editing::load_text_settings(config::configuration_area());
 }
 
 }  // namespace
