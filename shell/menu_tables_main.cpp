@@ -6,6 +6,7 @@
 #include "board/board_backups.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
+#include "editing/module_commands.h"
 #include "library/library_workspace.h"
 #include "routing/menu_tables_edit.h"
 #include "routing/menu_tables_routing.h"
@@ -23,7 +24,7 @@ namespace shell {
 // Entering Place or Routing backs the board up first (when backups are on).
 void main_place() {
   library::show_board_workspace();
-  board::automatic_backup();
+  editing::enter_place();
   open_submenu(editing::place_menu);
 }
 void main_quit() {
