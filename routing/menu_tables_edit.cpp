@@ -6,6 +6,7 @@
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
 #include "editing/text_commands.h"
+#include "library/board_pad_editor.h"
 #include "library/menu_tables_library.h"
 #include "routing/menu_tables_outline.h"
 #include "routing/menu_tables_routing.h"
@@ -27,7 +28,10 @@ using shell::open_submenu;
 
 // Commands of these menus. Each ends by leaving its menu; the inquiry and
 // deletion code (and the text code for a free text) gives them their work.
-void edit_at_cursor() { leave_menu(); }
+// Until the object search is built, Edit at the cursor edits the pad there.
+void edit_at_cursor() {
+  if (!library::edit_board_pad()) leave_menu();
+}
 void delete_at_cursor() { leave_menu(); }
 void delete_segment() { leave_menu(); }
 void delete_track() { leave_menu(); }
@@ -42,7 +46,9 @@ void delete_select_zone() { leave_menu(); }
 // Delete > Block starts a block deletion: the source window first.
 void delete_block() { open_submenu(editing::block_window_bar_menu); }
 // Edit on one kind of object, also chosen from Select Item.
-void edit_pad() { open_submenu(library::board_pad_menu); }
+void edit_pad() {
+  if (!library::edit_board_pad()) leave_menu();
+}
 void edit_text() {
   editing::target_text_at_cursor();
   open_submenu(editing::text_edit_menu);
