@@ -18,6 +18,10 @@ struct BoardPoint {
 // (and the current menu is not modal).
 BoardPoint cursor_board_point();
 
+// Puts the cursor on a board point: in place when the point is on the
+// board area, otherwise by moving the view there (which redraws).
+void put_cursor_at(BoardPoint p);
+
 // A command reached from a list as well as from a bar: a chosen list item
 // goes back to the bar first, so that what the command opens lies on it.
 void leave_list_if_current();

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "editing/block_commands.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
 #include "library/menu_tables_library.h"
@@ -38,8 +39,6 @@ void routes_width_net() { leave_menu(); }
 void delete_select_text() { leave_menu(); }
 void delete_select_module() { leave_menu(); }
 void delete_select_zone() { leave_menu(); }
-// Delete > Block starts a block deletion: the source window first.
-void delete_block() { open_submenu(editing::block_window_bar_menu); }
 // Edit on one kind of object, also chosen from Select Item.
 void edit_pad() { open_submenu(library::board_pad_menu); }
 void edit_text() { open_submenu(editing::text_edit_menu); }
@@ -73,7 +72,7 @@ constexpr Handler edit_list_handlers[] = {nullptr,
 
 constinit MenuItems delete_items{ItemLayout::kList, "Delete", "Object", "Block"};
 constexpr auto delete_keys = item_keys("OB");
-constexpr Handler delete_handlers[] = {nullptr, delete_object, delete_block};
+constexpr Handler delete_handlers[] = {nullptr, delete_object, editing::delete_block};
 
 constinit MenuItems delete_object_items{ItemLayout::kBar, "Delete", "Delete",
                                         "Find",           "Jump",   "Zoom"};
@@ -108,7 +107,7 @@ constexpr Handler delete_select_handlers[] = {nullptr,
                                               delete_select_edge,
                                               delete_select_module,
                                               delete_select_zone,
-                                              delete_block};
+                                              editing::delete_block};
 
 }  // namespace
 
