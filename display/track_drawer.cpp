@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "board/board_buffers.h"
-#include "board/pad_record.h"
+#include "board/board_walk.h"
+#include "board/pad_reference.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
@@ -47,13 +48,10 @@ uint8_t via_colour(uint8_t point_kind) {
 }
 
 // The net name of the pad a reference word names, or nullptr when the word
-// cannot name a pad record of the module buffer.
+// names no pad record (no net).
 const uint8_t* referenced_net_name(uint16_t reference) {
-  board::BoardState& b = board::board_state();
-  if (reference < board::kFirstModuleOffset ||
-      uint32_t(reference) + board::kPadRecordBytes > b.module_end)
-    return nullptr;
-  return board::PadRecord{{b.module_buffer.data(), reference}}.net_name();
+  if (!board::is_pad_reference(reference)) return nullptr;
+  return board::pad_at(reference).net_name();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "editing/module_commands.h"
 #include "routing/menu_tables_outline.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
@@ -22,13 +23,27 @@ using shell::open_submenu;
 // Commands of these menus. Each ends by leaving its menu; the module and text
 // code gives them their work.
 void place_text() { leave_menu(); }
-void module_pick() { leave_menu(); }
-void module_drop() { leave_menu(); }
-void module_load() { leave_menu(); }
-void module_get() { leave_menu(); }
-void module_rotate() { leave_menu(); }
-void module_side() { leave_menu(); }
-void clear_board() { leave_menu(); }
+// The module commands (module_commands.h) act at the cursor and keep their
+// one-line menu open for the next Enter; a pick opens the Place bar, a drop
+// goes back to the Move bar.
+void module_pick() {
+  if (pick_module()) open_submenu(module_place_bar_menu);
+}
+void module_drop() {
+  drop_module();
+  leave_menu();
+}
+void module_load() { load_module(); }
+void module_get() { get_module(); }
+void module_rotate() { rotate_module(); }
+void module_side() { flip_module(); }
+// "Yes" at "Clear Board?": back to the list Clear Board was chosen from.
+void clear_board() {
+  shell::hide_menu();
+  clear_whole_board();
+  shell::show_menu();
+  shell::leave_two_levels();
+}
 void text_place() { leave_menu(); }
 void text_rotate() { leave_menu(); }
 void text_mirror() { leave_menu(); }

@@ -3,7 +3,9 @@
 
 #include <iterator>
 
+#include "library/library_file.h"
 #include "shell/menu_engine.h"
+#include "shell/messages.h"
 #include "shell/menu_tables_view.h"
 
 namespace library {
@@ -43,10 +45,26 @@ void outline_new() { leave_menu(); }
 void outline_end() { leave_menu(); }
 void outline_erase() { leave_menu(); }
 void anchor_place() { leave_menu(); }
-void library_load() { leave_menu(); }
-void library_update() { leave_menu(); }
-void library_write() { leave_menu(); }
-void library_new() { leave_menu(); }
+
+// The file commands of "Quit Library" (library_file.h). The list is hidden
+// while a name is typed and left when the command is done.
+namespace {
+void run_file_command(bool (*command)()) {
+  shell::hide_menu();
+  command();
+  shell::clear_top_line();
+  shell::show_menu();
+  leave_menu();
+}
+}  // namespace
+void library_load() { run_file_command(load_library_module); }
+void library_update() { run_file_command(update_library_module); }
+void library_write() { run_file_command(write_library_module); }
+// "Yes" at "New Library Item?": back to the list New was chosen from.
+void library_new() {
+  new_library_item();
+  shell::leave_two_levels();
+}
 
 namespace {
 

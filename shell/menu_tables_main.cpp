@@ -6,6 +6,7 @@
 #include "board/board_backups.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
+#include "editing/module_commands.h"
 #include "routing/menu_tables_edit.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/menu_engine.h"
@@ -21,7 +22,7 @@ namespace shell {
 // their owners can extend them.
 // Entering Place or Routing backs the board up first (when backups are on).
 void main_place() {
-  board::automatic_backup();
+  editing::enter_place();
   open_submenu(editing::place_menu);
 }
 void main_quit() { open_submenu(quit_menu); }

@@ -255,6 +255,29 @@ TEST_F(BoardFiles, FailedSaveKeepsThePreviousFile) {
   EXPECT_TRUE(sentinel_waiting());
 }
 
+// Catches a board file without write permission that does not load (the
+// reader asked for write access), and Update File replacing it instead of
+// refusing with "Access Denied".
+TEST_F(BoardFiles, ReadOnlyBoardLoadsAndUpdateFileIsRefused) {
+  start("k");
+  test_support::build_board();
+  const std::vector<uint8_t> image = saved_image_of_board();
+  const Snapshot saved = snapshot();
+  put_file("LOCKED.PCB", image);
+  fs::permissions(host_directory() / "LOCKED.PCB", fs::perms::owner_read);
+  board::make_fresh_board_state();
+  EXPECT_EQ(board::load_board_named("LOCKED.PCB"), board::BoardLoad::kLoaded);
+  EXPECT_TRUE(snapshot() == saved);
+  EXPECT_EQ(files::last_file_result(), 0);
+
+  EXPECT_FALSE(board::update_file());
+  EXPECT_EQ(files::last_file_result(), dos::kAccessDenied);
+  EXPECT_TRUE(error_bell_rang());
+  EXPECT_EQ(file_bytes("LOCKED.PCB"), image);
+  EXPECT_EQ(files_here(), std::set<std::string>{"LOCKED.PCB"});
+  EXPECT_TRUE(sentinel_waiting());
+}
+
 // ---- backups ------------------------------------------------------------------------------
 
 struct BackupCase {

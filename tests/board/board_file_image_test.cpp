@@ -160,6 +160,14 @@ TEST(BoardImage, FullModuleAndTextBuffersWrapTheTextEnd) {
   set_word(file, 28, 48);
   set_word(file, 30, 63536);
   set_word(file, 32, uint16_t(63536 + 2000));  // 0
+  // One module record of 63,488 bytes with empty sections, and free texts
+  // of 84 bytes filling the text buffer but for one of 68.
+  set_word(file, 48 + 28, 48);
+  set_word(file, 48 + 30, 48);
+  set_word(file, 48 + 32, 48);
+  set_word(file, 48 + 34, 48);
+  set_word(file, 48 + 46, 63488);
+  for (uint32_t t = 0; t < 2000; t += 84) file[63536 + t + 12] = t + 84 <= 2000 ? 60 : 44;
   file.back() = 0x77;
   board::make_fresh_board_state();
   ASSERT_TRUE(board::load_board_image(file, board::board_state()));

@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "display/screen_services.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
+#include "platform/host_faults.h"
 #include "shell/editor_fixture.h"
 #include "shell/messages.h"
 
@@ -489,6 +492,135 @@ TEST_P(Replacement, OldFileSurvivesAFailedSave) {
 INSTANTIATE_TEST_SUITE_P(Ends, Replacement,
                          ::testing::Values(SaveEnd::kCommitted, SaveEnd::kWriteFails,
                                            SaveEnd::kAbandoned));
+
+// One failure point of a save: the host call that fails, the errno it fails
+// with, and what the user is shown.
+struct SaveFailureCase {
+  const char* name;
+  host_faults::Call call;
+  int host_errno;
+  uint16_t code;      // the message shown and the last result
+  bool old_kept;      // the name still holds the previous file
+};
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+class SaveFailure : public Cleanup, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+// Catches a save whose create, write, flush, close or replacement fails and
+// that still reports success, destroys or truncates the previous file,
+// leaves its temporary file behind, shows no message, or shows "Access
+// Denied" for a full disk.
+TEST_P(SaveFailure, OldFileStaysAndTheMessageIsShown) {
+  const SaveFailureCase& c = GetParam();
+  start(std::string("k") + kSentinel);
+  put_file("BOARD.PCB", "previous board");
+  files::set_current_name("BOARD.PCB");
+  host_faults::fail(c.call, 1, c.host_errno);
+  const std::string data = pattern(20000);
+  const bool created = files::create_for_current_name(100);
+  EXPECT_EQ(created, c.call != host_faults::Call::kCreate);
+  const bool written = created && files::write_long(data.data(), uint32_t(data.size()));
+  EXPECT_EQ(written, created && c.call != host_faults::Call::kWrite);
+  if (created) {
+    EXPECT_FALSE(files::close());
+  }
+  host_faults::clear();
+
+  EXPECT_EQ(files::last_file_result(), c.code);
+  EXPECT_TRUE(top_line_shows(files::file_message_text(c.code),
+                             shell::message_state().input_column, 14));
+  EXPECT_TRUE(error_bell_rang());
+  EXPECT_TRUE(sentinel_waiting());
+  EXPECT_FALSE(files::file_service_state().open);
+  EXPECT_EQ(file_bytes("BOARD.PCB"), c.old_kept ? "previous board" : data);
+  EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
+}
+INSTANTIATE_TEST_SUITE_P(
+    Points, SaveFailure,
+    ::testing::Values(
+        SaveFailureCase{"create_disk_full", host_faults::Call::kCreate, ENOSPC,
+                        files::kNotEnoughDiskSpace, true},
+        SaveFailureCase{"create_quota", host_faults::Call::kCreate, EDQUOT,
+                        files::kNotEnoughDiskSpace, true},
+        SaveFailureCase{"create_refused", host_faults::Call::kCreate, EACCES, dos::kAccessDenied,
+                        true},
+        SaveFailureCase{"write_disk_full", host_faults::Call::kWrite, ENOSPC,
+                        files::kWritingError, true},
+        SaveFailureCase{"write_io", host_faults::Call::kWrite, EIO, files::kWritingError, true},
+        SaveFailureCase{"flush_io", host_faults::Call::kCommit, EIO, files::kWritingError, true},
+        SaveFailureCase{"flush_disk_full", host_faults::Call::kCommit, ENOSPC,
+                        files::kNotEnoughDiskSpace, true},
+        SaveFailureCase{"close_io", host_faults::Call::kClose, EIO, files::kWritingError, true},
+        SaveFailureCase{"replace_refused", host_faults::Call::kReplace, EACCES,
+                        dos::kAccessDenied, true},
+        SaveFailureCase{"replace_disk_full", host_faults::Call::kReplace, ENOSPC,
+                        files::kNotEnoughDiskSpace, true},
+        // The new file is in place, but the directory entry may not last:
+        // the save is reported as failed.
+        SaveFailureCase{"directory_flush_io", host_faults::Call::kDirectoryCommit, EIO,
+                        files::kWritingError, false}),
+    [](const ::testing::TestParamInfo<SaveFailureCase>& row) { return row.param.name; });
+
+// What the name held at each host call of a save (watched below).
+std::vector<std::string>* g_seen = nullptr;
+void note_the_board(host_faults::Call) {
+  std::ifstream in(host_directory() / "BOARD.PCB", std::ios::binary);
+  g_seen->push_back(in ? std::string{std::istreambuf_iterator<char>(in), {}} : "<missing>");
+}
+
+// Catches a save that deletes the old file before the new one has its name
+// (a crash there loses the board), or writes into the old file itself.
+TEST_F(Cleanup, SaveNeverLeavesTheNameWithoutAFile) {
+  start(std::string(1, kSentinel));
+  put_file("BOARD.PCB", "old");
+  std::vector<std::string> seen;
+  g_seen = &seen;
+  host_faults::watch(note_the_board);
+  files::set_current_name("BOARD.PCB");
+  ASSERT_TRUE(files::create_for_current_name(100));
+  EXPECT_TRUE(files::write("new", 3));
+  EXPECT_TRUE(files::close());
+  host_faults::clear();
+  note_the_board(host_faults::Call::kClose);
+  ASSERT_GE(seen.size(), 5u);
+  const size_t first_new = size_t(std::find(seen.begin(), seen.end(), "new") - seen.begin());
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i < first_new ? "old" : "new") << i;
+  EXPECT_LT(first_new, seen.size());
+  EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
+}
+
+// Catches a file without write permission that cannot be opened for
+// reading, and a save over it that replaces it instead of refusing.
+TEST_F(Cleanup, ReadOnlyFileReadsButIsNotReplaced) {
+  start(std::string("k") + kSentinel);
+  put_file("LOCKED.PCB", "locked contents");
+  fs::permissions(host_directory() / "LOCKED.PCB", fs::perms::owner_read | fs::perms::group_read);
+  ASSERT_TRUE(files::open_named("LOCKED.PCB"));
+  char buffer[15] = {};
+  EXPECT_TRUE(files::read(buffer, sizeof buffer));
+  EXPECT_TRUE(files::close());
+  EXPECT_EQ(std::string(buffer, sizeof buffer), "locked contents");
+
+  EXPECT_FALSE(files::create_for_current_name(100));
+  EXPECT_EQ(files::last_file_result(), dos::kAccessDenied);
+  EXPECT_TRUE(sentinel_waiting());
+  EXPECT_EQ(file_bytes("LOCKED.PCB"), "locked contents");
+  EXPECT_EQ(files_here(), std::set<std::string>{"LOCKED.PCB"});
+}
+
+// Catches a free-space check that counts the file being replaced as free:
+// the old file and its replacement are on the disk together.
+TEST_F(Cleanup, FileBeingReplacedIsNotFreeSpace) {
+  start(std::string("{ESC}") + kSentinel);
+  put_file("BOARD.PCB", pattern(4096));
+  files::set_current_name("BOARD.PCB");
+  ASSERT_TRUE(files::check_free_space());
+  const uint32_t free = files::disk_free_space();
+  ASSERT_LT(free, 0xFFFFFFFFu - 100);
+  EXPECT_FALSE(files::create_for_current_name(free + 100));
+  EXPECT_EQ(files::last_file_result(), files::kNotEnoughDiskSpace);
+  EXPECT_TRUE(sentinel_waiting());
+  EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
+}
 
 struct WholeCase {
   uint32_t file_bytes;
