@@ -7,6 +7,7 @@
 #include "board/board_operations.h"
 #include "board/board_walk.h"
 #include "board/byte_helpers.h"
+#include "editing/module_placement.h"
 #include "shell/prompts.h"
 
 namespace editing {
@@ -64,6 +65,51 @@ void move_runs(const BlockWindow& window, board::PointBuffer which, int16_t dy, 
   }
 }
 
+// Modules keep their own orientation and side: a block moves or copies a
+// solder-side module as it stands, like the tracks beside it.
+void shift_module(uint16_t module, int16_t dy, int16_t dx) {
+  const board::ModuleHeader h = board::module_at(module);
+  transform_module(module, h.orientation(), h.side(), board::wrap16_signed(h.anchor_y() + dy),
+                   board::wrap16_signed(h.anchor_x() + dx));
+}
+
+void move_modules(const BlockWindow& window, int16_t dy, int16_t dx) {
+  for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m)) {
+    if (!module_inside(window, m)) continue;
+    shift_module(m, dy, dx);
+    board::mark_modified();
+  }
+}
+
+// Only the modules present when the copy began are examined, so a copy is
+// never copied again.
+void copy_modules(const BlockWindow& window, int16_t dy, int16_t dx) {
+  board::BoardState& s = board::board_state();
+  const uint16_t end = s.module_end;
+  for (uint16_t m = board::first_module(); m != board::kNoRecord && m < end;
+       m = board::next_module(m)) {
+    if (!module_inside(window, m)) continue;
+    const uint16_t length = board::module_at(m).record_length();
+    const uint16_t copy = s.module_end;
+    if (!board::append_module_image(s.module_buffer.data() + m, length)) return;
+    shift_module(copy, dy, dx);
+    board::mark_modified();
+  }
+}
+
+void delete_modules(const BlockWindow& window) {
+  for (;;) {
+    uint16_t found = board::kNoRecord;
+    for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m)) {
+      if (module_inside(window, m)) {
+        found = m;
+        break;
+      }
+    }
+    if (found == board::kNoRecord || !remove_placed_module(found)) return;
+  }
+}
+
 void move_texts(const BlockWindow& window, int16_t dy, int16_t dx) {
   for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t)) {
     if (!text_inside(window, t)) continue;
@@ -95,6 +141,7 @@ void copy_runs(const BlockWindow& window, bool fill, int16_t dy, int16_t dx) {
       to.set_position(board::wrap16_signed(from.y() + dy), board::wrap16_signed(from.x() + dx));
       to.set_reference_word(from.reference_word());
     }
+    if (!fill) board::mark_modified();
   });
 }
 
@@ -123,6 +170,7 @@ void delete_runs(const BlockWindow& window, bool fill) {
                         r.set_flags(uint8_t(r.flags() & ~kJoinAndKindBits));
                       }
                     });
+  if (!fill) board::mark_modified();
 }
 
 void delete_texts(const BlockWindow& window) {
@@ -142,18 +190,21 @@ void delete_texts(const BlockWindow& window) {
 }  // namespace
 
 void block_move_all(const BlockWindow& window, int16_t dy, int16_t dx) {
+  move_modules(window, dy, dx);
   move_runs(window, board::kTrackBuffer, dy, dx);
   move_texts(window, dy, dx);
   move_runs(window, board::kZoneBuffer, dy, dx);
 }
 
 void block_copy(const BlockWindow& window, BlockClass item_class, int16_t dy, int16_t dx) {
+  if (wants(item_class, BlockClass::kModules)) copy_modules(window, dy, dx);
   if (wants(item_class, BlockClass::kTracks)) copy_runs(window, false, dy, dx);
   if (wants(item_class, BlockClass::kTexts)) copy_texts(window, dy, dx);
   if (wants(item_class, BlockClass::kZone)) copy_runs(window, true, dy, dx);
 }
 
 void block_delete(const BlockWindow& window, BlockClass item_class) {
+  if (wants(item_class, BlockClass::kModules)) delete_modules(window);
   if (wants(item_class, BlockClass::kTracks)) delete_runs(window, false);
   if (wants(item_class, BlockClass::kTexts)) delete_texts(window);
   if (wants(item_class, BlockClass::kZone)) delete_runs(window, true);

@@ -10,7 +10,7 @@
 #include "board/board_operations.h"
 #include "editing/block_commands.h"
 #include "editing/block_windows.h"
-#include "editor_fixture.h"
+#include "shell/editor_fixture.h"
 #include "routing/command_helpers.h"
 #include "routing/outline_drawing.h"
 #include "routing/route_parameters.h"
