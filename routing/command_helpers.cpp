@@ -35,6 +35,15 @@ void leave_list_if_current() {
   if (e.current != nullptr && e.current->type == shell::kListMenu) shell::leave_menu();
 }
 
+void leave_to(const shell::MenuDescriptor& menu) {
+  shell::MenuEngine& e = shell::menu_engine();
+  while (e.depth > 1 && e.current != &menu) {
+    const int before = e.depth;
+    shell::leave_menu();
+    if (e.depth == before) break;
+  }
+}
+
 void close_menus_to_top_line() {
   shell::MenuEngine& e = shell::menu_engine();
   while (e.depth > 1) {

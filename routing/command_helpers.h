@@ -4,6 +4,8 @@
 // mode of everything that follows the cursor.
 #include <cstdint>
 
+#include "shell/menu.h"
+
 namespace routing {
 
 // Exclusive-or drawing: drawing twice removes the figure.
@@ -25,6 +27,9 @@ void put_cursor_at(BoardPoint p);
 // A command reached from a list as well as from a bar: a chosen list item
 // goes back to the bar first, so that what the command opens lies on it.
 void leave_list_if_current();
+
+// Leaves menus until `menu` is current again (or the top menu line is).
+void leave_to(const shell::MenuDescriptor& menu);
 
 // Closes every menu down to the top menu line.
 void close_menus_to_top_line();

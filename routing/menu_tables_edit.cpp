@@ -9,6 +9,7 @@
 #include "library/menu_tables_library.h"
 #include "routing/menu_tables_outline.h"
 #include "routing/menu_tables_routing.h"
+#include "routing/route_editing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 
@@ -29,13 +30,6 @@ using shell::open_submenu;
 // deletion code (and the text code for a free text) gives them their work.
 void edit_at_cursor() { leave_menu(); }
 void delete_at_cursor() { leave_menu(); }
-void delete_segment() { leave_menu(); }
-void delete_track() { leave_menu(); }
-void delete_net() { leave_menu(); }
-void delete_zone() { leave_menu(); }
-void routes_width_segment() { leave_menu(); }
-void routes_width_track() { leave_menu(); }
-void routes_width_net() { leave_menu(); }
 void delete_select_text() { leave_menu(); }
 void delete_select_module() { leave_menu(); }
 void delete_select_zone() { leave_menu(); }
