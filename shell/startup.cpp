@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "config/configuration_area.h"
+#include "editing/block_commands.h"
 #include "routing/outline_drawing.h"
 #include "routing/route_parameters.h"
 #include "display/board_redraw.h"
@@ -47,6 +48,7 @@ void load_working_settings() {
   routing::load_route_parameters(config::configuration_area());
   routing::install_outline_modes();
   editing::load_text_settings(config::configuration_area());
+  editing::install_block_modes();
 }
 
 }  // namespace
