@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "board/free_text.h"
+#include "board/module_record.h"
 
 namespace display {
 
@@ -37,6 +38,9 @@ struct DrawingState {
   // Colour of the picked module's drag image (its outline, exclusive-or).
   uint8_t drag_colour = 7;
   VisibleWindow window;
+  // Counts the board redraws, so that what follows the cursor by
+  // exclusive-or knows its picture was rebuilt under it.
+  uint16_t redraws = 0;
 
   DrawStep block_window = nullptr;             // the block window, when a block is defined
   ColouredDrawStep ratsnest = nullptr;         // given colour entry 1
@@ -58,6 +62,26 @@ constexpr uint8_t kDragWriteMode = 3;
 // One module: outline in colour entry 5, pads in their pad colours, name
 // texts in colour entry 7.
 void draw_module(uint16_t module, uint8_t write_mode);
+// Outline points drawn as polylines: a point with join flag 0 starts a new
+// polyline, a joined point continues the current one. Runs are sent as
+// polylines of at most kOutlineChunkPoints points; a longer run goes on in
+// a further polyline from the last point sent.
+class OutlineDrawer {
+ public:
+  static constexpr int kOutlineChunkPoints = 32;
+  OutlineDrawer(uint8_t colour, uint8_t write_mode) : colour_(colour), write_mode_(write_mode) {}
+  void add_point(board::OutlinePoint point);
+  // Draws what is still gathered; call once after the last point.
+  void finish() { flush(); }
+
+ private:
+  void add(int16_t y, int16_t x);
+  void flush();
+  uint8_t colour_, write_mode_;
+  int count_ = 0;
+  int16_t points_[2 * kOutlineChunkPoints + 2] = {};
+};
+
 // The outline polylines of a module only.
 void draw_module_outline(uint16_t module, uint8_t colour, uint8_t write_mode);
 // The pads of a module only, each in its pad colour.
