@@ -24,14 +24,6 @@ enum PadSides : uint8_t { kComponentPad = 1, kSolderPad = 2, kBothSidesPad = 3 }
 constexpr uint8_t kPadSidesMask = 0x0F;
 constexpr uint8_t kPadVisitedBit = 0x80;  // set while the netlist compile walks
 
-// A drill size as typed (the numeric entry runs to 2,000) in the pad's
-// one byte: held to 1..255, so that a large entry never wraps to a small
-// drill.
-constexpr uint8_t kLargestDrillMils = 255;
-constexpr uint8_t drill_size_from_entry(uint16_t typed) {
-  return typed < 1 ? uint8_t(1) : typed > kLargestDrillMils ? kLargestDrillMils : uint8_t(typed);
-}
-
 // The one rule for a blank net name, a pad on no net, wherever net names
 // are written, compiled or routed: a zero first byte, or all eight bytes
 // spaces or zeros.

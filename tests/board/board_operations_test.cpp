@@ -56,19 +56,6 @@ TEST(ModuleAtPointEmpty, FindsNothing) {
   EXPECT_EQ(board::module_at_point(0, 0), board::kNoRecord);
 }
 
-// Catches a drill entry stored modulo 256 (2,000 would become 208, 256
-// would become 0).
-TEST(DrillSizeFromEntry, HeldToOneByte) {
-  struct Row {
-    uint16_t typed;
-    uint8_t stored;
-  };
-  for (const Row r : {Row{0, 1}, Row{1, 1}, Row{32, 32}, Row{255, 255}, Row{256, 255},
-                      Row{2000, 255}}) {
-    EXPECT_EQ(board::drill_size_from_entry(r.typed), r.stored) << r.typed;
-  }
-}
-
 // Catches wrong side codes, a visited mark disturbing the sides, and a
 // component side not taken from the layer count code.
 TEST(PadLayerMask, FollowsTheSidesAndTheLayerCount) {
