@@ -16,6 +16,8 @@
 #include "board/module_record.h"
 #include "library/library_work_buffer.h"
 #include "library/module_directory.h"
+#include "shell/cursor_view.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -110,9 +112,15 @@ TEST_F(LibraryFile, WriteGivesTheFileLayoutAndLoadGivesTheModuleBack) {
 
   const WorkBufferCopy written = sections();
   library::empty_work_buffer();
-  ASSERT_TRUE(library::load_library_module());
+  shell::shell_state().workspace = 0;  // the library editor is showing
+  const bool loaded = library::load_library_module();
+  shell::shell_state().workspace = 1;
+  ASSERT_TRUE(loaded);
   EXPECT_TRUE(sections() == written);
   EXPECT_EQ(library::library_editor_state().anchor_y, 1000);
+  // The view is fitted to the module: centred on the middle of its extent.
+  EXPECT_EQ(shell::cursor_view().view_y, 1000);
+  EXPECT_EQ(shell::cursor_view().view_x, 1000);
   EXPECT_TRUE(sentinel_waiting());
 }
 
