@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "board/board_builder.h"
 #include "board/module_record.h"
+#include "editing/module_commands.h"
 #include "library/library_work_buffer.h"
 #include "library/module_directory.h"
 #include "shell/cursor_view.h"
@@ -121,6 +123,26 @@ TEST_F(LibraryFile, WriteGivesTheFileLayoutAndLoadGivesTheModuleBack) {
   // The view is fitted to the module: centred on the middle of its extent.
   EXPECT_EQ(shell::cursor_view().view_y, 1000);
   EXPECT_EQ(shell::cursor_view().view_x, 1000);
+  EXPECT_TRUE(sentinel_waiting());
+}
+
+// Catches a written module that Place > Module > Load does not take whole:
+// the 156 bytes are appended and, placed at their library anchor, stay as
+// they are but for the module name.
+TEST_F(LibraryFile, PlacingTheWrittenModuleAppendsItsBytes) {
+  start("M2{ENTER}M2.LIB{ENTER}");
+  build_module();
+  ASSERT_TRUE(library::write_library_module());
+  std::vector<uint8_t> file = file_bytes("M2");
+  ASSERT_EQ(file.size(), 156u);
+  shell::cursor_view().cursor_board_y = 1000;
+  shell::cursor_view().cursor_board_x = 1000;
+  std::rename((host() / "M2").c_str(), (host() / "M2.LIB").c_str());
+  ASSERT_EQ(editing::load_module(), 48);
+  EXPECT_EQ(board::board_state().module_end, 48 + 156);
+  std::memcpy(&file[38], "M2      ", 8);
+  const auto& modules = board::board_state().module_buffer;
+  EXPECT_EQ(std::vector<uint8_t>(modules.begin() + 48, modules.begin() + 48 + 156), file);
   EXPECT_TRUE(sentinel_waiting());
 }
 
