@@ -9,13 +9,13 @@
 #include "display/item_drawers.h"
 #include "editing/module_placement.h"
 #include "files/file_services.h"
+#include "library/library_workspace.h"
 #include "shell/bells.h"
 #include "shell/cursor_view.h"
 #include "shell/edit_modes.h"
 #include "shell/find_command.h"
 #include "shell/menu_engine.h"
 #include "shell/messages.h"
-#include "shell/shell_state.h"
 #include "shell/view_settings.h"
 
 namespace editing {
@@ -64,10 +64,7 @@ PlacementState& placement_state() {
 
 void enter_place() {
   if (placement_state().clear_ratsnest_marks) placement_state().clear_ratsnest_marks();
-  if (shell::shell_state().workspace == 0) {
-    shell::shell_state().workspace = 1;
-    display::redraw();
-  }
+  library::show_board_workspace();
   board::automatic_backup();
 }
 
