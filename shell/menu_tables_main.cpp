@@ -6,6 +6,7 @@
 #include "board/board_backups.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
+#include "plot/plot_status.h"
 #include "routing/menu_tables_edit.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/menu_engine.h"
@@ -24,8 +25,13 @@ void main_place() {
   board::automatic_backup();
   open_submenu(editing::place_menu);
 }
-void main_quit() { open_submenu(quit_menu); }
+// Quit and Routing take the plot window off the board.
+void main_quit() {
+  plot::leave_plot_mode();
+  open_submenu(quit_menu);
+}
 void main_routing() {
+  plot::leave_plot_mode();
   board::automatic_backup();
   open_submenu(routing::routing_bar_menu);
 }
