@@ -8,6 +8,7 @@
 #include "display/screen_services.h"
 #include "editing/text_drawing.h"
 #include "editing/text_layout.h"
+#include "editing/text_settings.h"
 #include "shell/cursor_view.h"
 #include "shell/shell_state.h"
 
@@ -75,12 +76,15 @@ void draw_module_pads(uint16_t module, uint8_t write_mode) {
   }
 }
 
+void draw_name_text(uint16_t text, uint8_t write_mode) {
+  editing::draw_text_strokes(editing::name_text_placement(board::name_text_at(text).at(0)),
+                             colour_table()[kModuleNameColourEntry], write_mode);
+}
+
 void draw_module_names(uint16_t module, uint8_t write_mode) {
-  const uint8_t colour = colour_table()[kModuleNameColourEntry];
   for (uint16_t t = board::first_name_text(module); t != board::kNoRecord;
        t = board::next_name_text(module, t)) {
-    const board::NameText text = board::name_text_at(t);
-    editing::draw_text_strokes(editing::name_text_placement(text.at(0)), colour, write_mode);
+    draw_name_text(t, write_mode);
   }
 }
 
@@ -105,10 +109,17 @@ void draw_modules() {
   }
 }
 
+uint8_t free_text_colour(board::FreeText text) {
+  if (text.text_type() == board::kCopperText)
+    return colour_table()[kLayerColourEntry + (text.layer_code() & 0x0F)];
+  return colour_table()[kFreeTextColourEntry];
+}
+
 void draw_free_text(uint16_t text, uint8_t write_mode) {
   const board::FreeText record = board::free_text_at(text);
-  editing::draw_text_strokes(editing::free_text_placement(record.at(0)),
-                             colour_table()[kFreeTextColourEntry], write_mode);
+  editing::take_text_settings(record);
+  editing::draw_text_strokes(editing::free_text_placement(record.at(0)), free_text_colour(record),
+                             write_mode);
 }
 
 void draw_free_texts() {

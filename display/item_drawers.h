@@ -11,6 +11,7 @@
 // drawn by the code that owns them. An empty hook draws nothing.
 #include <cstdint>
 
+#include "board/free_text.h"
 #include "board/module_record.h"
 
 namespace display {
@@ -84,6 +85,8 @@ void draw_module_outline(uint16_t module, uint8_t colour, uint8_t write_mode);
 void draw_module_pads(uint16_t module, uint8_t write_mode);
 // The name texts of a module only, in colour entry 7.
 void draw_module_names(uint16_t module, uint8_t write_mode);
+// One name text (a module-buffer offset), in colour entry 7.
+void draw_name_text(uint16_t text, uint8_t write_mode);
 // The drag image of a module being moved: its outline in the drag colour,
 // exclusive-or, and its force vector through the hook. Drawing it twice
 // erases it.
@@ -115,7 +118,12 @@ void draw_zone_segment(uint16_t index, uint8_t write_mode);
 // below the visible window.
 void draw_zone_outlines();
 
-// The free text at `text` (a text-buffer offset) in colour entry 8.
+// Colour of a free text: a "Copper" text in the colour of its layer, a
+// "Silk" text in colour entry 8.
+uint8_t free_text_colour(board::FreeText text);
+// The free text at `text` (a text-buffer offset) in its colour. Drawing or
+// erasing a text makes its rotation, mirror and type the settings of the
+// next new text (text_settings.h).
 void draw_free_text(uint16_t text, uint8_t write_mode);
 void draw_free_texts();
 

@@ -5,6 +5,7 @@
 
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
+#include "editing/text_commands.h"
 #include "library/board_pad_editor.h"
 #include "library/menu_tables_library.h"
 #include "routing/menu_tables_outline.h"
@@ -48,9 +49,15 @@ void delete_block() { open_submenu(editing::block_window_bar_menu); }
 void edit_pad() {
   if (!library::edit_board_pad()) leave_menu();
 }
-void edit_text() { open_submenu(editing::text_edit_menu); }
+void edit_text() {
+  editing::target_text_at_cursor();
+  open_submenu(editing::text_edit_menu);
+}
 void edit_route() { open_submenu(routes_width_menu); }
-void edit_name() { open_submenu(editing::name_menu); }
+void edit_name() {
+  editing::target_name_text_at_cursor();
+  open_submenu(editing::name_menu);
+}
 void delete_select_route() { open_submenu(delete_route_menu); }
 void delete_select_edge() { open_submenu(edge_erase_menu); }
 
