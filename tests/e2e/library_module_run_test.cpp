@@ -50,13 +50,13 @@ constexpr int kStartY = 750, kStartX = 1550;
 // and every X by the same amount (the placement of a module whose anchor
 // goes from X 1600 to the cursor), and its name bytes 38-45.
 std::string module_record(int shift_x, const std::string& name_bytes) {
-  const int outline[5][3] = {{0, 700, 1500}, {1, 700, 1750}, {1, 800, 1750}, {1, 800, 1500},
-                             {1, 700, 1500}};
+  const int outline[5][3] = {
+      {0, 700, 1500}, {1, 700, 1750}, {1, 800, 1750}, {1, 800, 1500}, {1, 700, 1500}};
   Bytes b;
   b.zeros(8).byte(0xAA).byte(0).byte(1).byte(0);
   b.word(700).word(800).word(1500 + shift_x).word(1750 + shift_x);  // extent of the outline
-  b.word(750).word(1600 + shift_x);                                  // anchor
-  b.word(750).word(1600);                                            // library anchor
+  b.word(750).word(1600 + shift_x);                                 // anchor
+  b.word(750).word(1600);                                           // library anchor
   b.word(48).word(48 + 30).word(78 + 24).word(102 + 48).word(150);
   b.text(name_bytes);
   b.word(150);
