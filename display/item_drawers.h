@@ -38,6 +38,9 @@ struct DrawingState {
   // Colour of the picked module's drag image (its outline, exclusive-or).
   uint8_t drag_colour = 7;
   VisibleWindow window;
+  // Counts the board redraws, so that what follows the cursor by
+  // exclusive-or knows its picture was rebuilt under it.
+  uint16_t redraws = 0;
 
   DrawStep block_window = nullptr;             // the block window, when a block is defined
   ColouredDrawStep ratsnest = nullptr;         // given colour entry 1

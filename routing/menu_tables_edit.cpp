@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "editing/block_commands.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
 #include "editing/text_commands.h"
@@ -10,6 +11,7 @@
 #include "library/menu_tables_library.h"
 #include "routing/menu_tables_outline.h"
 #include "routing/menu_tables_routing.h"
+#include "routing/route_editing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 
@@ -33,18 +35,9 @@ void edit_at_cursor() {
   if (!library::edit_board_pad()) leave_menu();
 }
 void delete_at_cursor() { leave_menu(); }
-void delete_segment() { leave_menu(); }
-void delete_track() { leave_menu(); }
-void delete_net() { leave_menu(); }
-void delete_zone() { leave_menu(); }
-void routes_width_segment() { leave_menu(); }
-void routes_width_track() { leave_menu(); }
-void routes_width_net() { leave_menu(); }
 void delete_select_text() { leave_menu(); }
 void delete_select_module() { leave_menu(); }
 void delete_select_zone() { leave_menu(); }
-// Delete > Block starts a block deletion: the source window first.
-void delete_block() { open_submenu(editing::block_window_bar_menu); }
 // Edit on one kind of object, also chosen from Select Item.
 void edit_pad() {
   if (!library::edit_board_pad()) leave_menu();
@@ -86,7 +79,7 @@ constexpr Handler edit_list_handlers[] = {nullptr,
 
 constinit MenuItems delete_items{ItemLayout::kList, "Delete", "Object", "Block"};
 constexpr auto delete_keys = item_keys("OB");
-constexpr Handler delete_handlers[] = {nullptr, delete_object, delete_block};
+constexpr Handler delete_handlers[] = {nullptr, delete_object, editing::delete_block};
 
 constinit MenuItems delete_object_items{ItemLayout::kBar, "Delete", "Delete",
                                         "Find",           "Jump",   "Zoom"};
@@ -121,7 +114,7 @@ constexpr Handler delete_select_handlers[] = {nullptr,
                                               delete_select_edge,
                                               delete_select_module,
                                               delete_select_zone,
-                                              delete_block};
+                                              editing::delete_block};
 
 }  // namespace
 
