@@ -8,6 +8,7 @@
 #include "editing/menu_tables_place.h"
 #include "editing/module_commands.h"
 #include "library/library_workspace.h"
+#include "plot/plot_status.h"
 #include "routing/menu_tables_edit.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/menu_engine.h"
@@ -26,11 +27,14 @@ void main_place() {
   editing::enter_place();
   open_submenu(editing::place_menu);
 }
+// Quit and Routing take the plot window off the board.
 void main_quit() {
+  plot::leave_plot_mode();
   library::show_board_workspace();
   open_submenu(quit_menu);
 }
 void main_routing() {
+  plot::leave_plot_mode();
   library::show_board_workspace();
   board::automatic_backup();
   open_submenu(routing::routing_bar_menu);
