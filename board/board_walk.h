@@ -17,9 +17,11 @@
 // (module_bounds) and steps through those, so that nothing it writes can
 // move its own bounds:
 //
-//   for (uint16_t m = first_module(); m != kNoRecord; m = next_module(bounds)) {
+//   for (uint16_t m = first_module(); m != kNoRecord;) {
 //     const ModuleBounds bounds = module_bounds(m);
-//     for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p)) ...
+//     for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p))
+//       write_through(pad_at(p));
+//     m = next_module(bounds);
 //   }
 #include <cstdint>
 
@@ -39,7 +41,8 @@ OutlinePoint outline_point_at(uint16_t offset);
 FreeText free_text_at(uint16_t offset);
 
 // Module records: the first at 48, each next one at the current offset plus
-// its record length, none when that reaches module end.
+// its record length, none when that reaches module end (or when no record
+// can start at the current offset).
 uint16_t first_module();
 uint16_t next_module(uint16_t module);
 // `offset` when a module record can start there (its header and its whole
@@ -61,7 +64,6 @@ struct SectionBounds {
 // module end, and each section to the bytes between the header and the
 // record end.
 struct ModuleBounds {
-  uint16_t module = kNoRecord;
   uint32_t record_end = 0;
   SectionBounds outline, name_texts, pads;
 };

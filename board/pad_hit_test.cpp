@@ -13,14 +13,17 @@ PadHalfSizes pad_half_sizes(PadRecord pad) {
   return (pad.orientation() & 1) ? PadHalfSizes{h, v} : PadHalfSizes{v, h};
 }
 
-bool pad_lies_under(PadRecord pad, int16_t y, int16_t x, uint8_t layer_code) {
-  const uint16_t layer_bit = uint16_t(1u << (layer_code & 0x0F));
-  if ((pad_layer_mask(pad) & layer_bit) == 0) return false;
+bool pad_covers_point(PadRecord pad, int16_t y, int16_t x) {
   const PadHalfSizes half = pad_half_sizes(pad);
   // The offsets are 16-bit differences, as the coordinates are.
   const int32_t dy = std::abs(int32_t(wrap16_signed(y - pad.y())));
   const int32_t dx = std::abs(int32_t(wrap16_signed(x - pad.x())));
   return dy < half.y && dx < half.x;
+}
+
+bool pad_lies_under(PadRecord pad, int16_t y, int16_t x, uint8_t layer_code) {
+  const uint16_t layer_bit = uint16_t(1u << (layer_code & 0x0F));
+  return (pad_layer_mask(pad) & layer_bit) != 0 && pad_covers_point(pad, y, x);
 }
 
 uint16_t pad_hit_test(int16_t y, int16_t x, uint8_t layer_code) {

@@ -60,9 +60,10 @@ bool in_highlighted_net(uint16_t reference) {
   const uint16_t highlighted = drawing_state().highlighted_net;
   if (highlighted == 0 || reference == 0) return false;
   if (reference == highlighted) return true;
-  const uint8_t* name = referenced_net_name(reference);
   const uint8_t* wanted = referenced_net_name(highlighted);
-  return name && wanted && std::memcmp(name, wanted, board::kNetNameChars) == 0;
+  if (wanted == nullptr) return false;
+  const uint8_t* name = referenced_net_name(reference);
+  return name && std::memcmp(name, wanted, board::kNetNameChars) == 0;
 }
 
 void draw_track_pair(uint16_t index, uint8_t write_mode) {
@@ -71,7 +72,9 @@ void draw_track_pair(uint16_t index, uint8_t write_mode) {
   if (!straightened_pair(board::kTrackBuffer, index, &first, &second, &a, &b)) return;
   if (first.layer_code() == second.layer_code()) {
     uint8_t colour = colour_table()[kLayerColourEntry + first.layer_code()];
-    if (in_highlighted_net(first.reference_word())) colour ^= kHighlightBit;
+    // A fill record's word is its zone's identifier, not a net.
+    if (first.point_kind() < board::kCopperFill && in_highlighted_net(first.reference_word()))
+      colour ^= kHighlightBit;
     segment(a, &b, colour, int16_t(first.width() / scale()), write_mode);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "autorouter/menu_tables_autoroute.h"
 #include "netlist/menu_tables_netlist.h"
+#include "routing/inquiry.h"
 #include "routing/parameter_panel.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_set.h"
@@ -29,9 +30,7 @@ using shell::open_submenu;
 // gives them their work.
 void routing_begin() { leave_menu(); }
 void routing_other() { leave_menu(); }
-void routing_inquire() { leave_menu(); }
 void routing_show() { leave_menu(); }
-void routing_highlight() { leave_menu(); }
 void routing_end() { leave_menu(); }
 void routing_new() { leave_menu(); }
 void clean_up() { leave_menu(); }

@@ -109,7 +109,7 @@ void fix_outline_vertex(board::PointBuffer which) {
   if (end.y() == fixed.y() && end.x() == fixed.x()) return;
   if (!board::check_room_for_points(which, 1)) return;
   board::append_point(which, {end.flags(), 0, end.y(), end.x(), 0});
-  shell::move_cursor_to(end.y(), end.x());
+  put_cursor_at({end.y(), end.x()});
   g_outline.last_cursor = BoardPoint{end.y(), end.x()};
   g_outline.stage = 2;
   toggle_rubber(which);
@@ -118,7 +118,7 @@ void fix_outline_vertex(board::PointBuffer which) {
 // New and End: the rubber end stays as the last vertex.
 void finish_outline(board::PointBuffer which) {
   const board::PointRecord end = rubber_end(which);
-  shell::move_cursor_to(end.y(), end.x());
+  put_cursor_at({end.y(), end.x()});
   g_outline.stage = 0;
 }
 

@@ -1,11 +1,13 @@
 #include "shell/startup.h"
 
 #include "config/configuration_area.h"
+#include "editing/block_commands.h"
 #include "routing/outline_drawing.h"
 #include "routing/route_parameters.h"
 #include "display/board_redraw.h"
 #include "display/display_driver.h"
 #include "display/screen_services.h"
+#include "editing/text_settings.h"
 #include "netlist/netlist_state.h"
 #include "netlist/ratsnest.h"
 #include "platform/dos.h"
@@ -45,6 +47,8 @@ void load_working_settings() {
   netlist::install_drawing_hooks();
   routing::load_route_parameters(config::configuration_area());
   routing::install_outline_modes();
+  editing::load_text_settings(config::configuration_area());
+  editing::install_block_modes();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // Find bar's dialogue with the jump and the "Not Found" answer.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "board/board_operations.h"
+#include "case_name.h"
 #include "shell/find_command.h"
 #include "shell/menu_tables_view.h"
 #include "shell/view_settings.h"
@@ -31,6 +35,9 @@ struct SearchCase {
   int expected;  // index of the module found, -1 for none
   int text;      // index of the matching name text in it
 };
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << "key " << c.key << " from " << c.from;
+}
 
 class SearchTable : public ::testing::TestWithParam<SearchCase> {};
 
@@ -58,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, SearchTable,
                                            SearchCase{"res", 0, 0, 1}, SearchCase{"R", 0, 0, 0},
                                            SearchCase{"R", 1, -1, 0}, SearchCase{"U13", 0, -1, 0},
                                            SearchCase{"", 0, -1, 0},
-                                           SearchCase{"U12     ", 0, 1, 1}));
+                                           SearchCase{"U12     ", 0, 1, 1}),
+                         test_support::PrintedName());
 
 // Catches a Find that does not move the view to the module's reference
 // position, or an empty answer that starts again at the first module
@@ -100,6 +108,24 @@ TEST(FindBar, NotFoundLeavesTheViewAlone) {
     EXPECT_TRUE(view_test::beeped()) << typed;
     EXPECT_EQ(shell::view_settings().last_find_module, kNoFind);
   }
+}
+
+// Catches a continuation from an offset that went stale: once a module
+// was removed, the module found last is forgotten and an empty answer
+// finds nothing. (Without that, the old offset of U12 is where U1X starts
+// after R1, of the same length as U12, is removed, and the search would go
+// on after U1X, skipping it, to U13.)
+TEST(FindBar, RemovingAModuleForgetsTheLastFind) {
+  view_test::start("u1{ENTER}{ENTER}");
+  const Board b = three_modules();
+  view_test::add_module({6000, 7000, {"U13"}});
+  shell::open_find_bar();
+  shell::find_module();
+  ASSERT_EQ(shell::view_settings().last_find_module, b.u12);
+  ASSERT_TRUE(board::remove_module(b.r1));
+  shell::find_module();
+  EXPECT_TRUE(view_test::beeped());
+  EXPECT_EQ(cursor_view().view_y, 2000);  // still at U12, where the first Find went
 }
 
 // Catches the bar's prompt item not running the search on Enter.
