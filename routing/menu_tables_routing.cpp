@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "autorouter/menu_tables_autoroute.h"
+#include "netlist/compile.h"
 #include "netlist/menu_tables_netlist.h"
 #include "routing/inquiry.h"
 #include "routing/parameter_panel.h"
@@ -40,7 +41,10 @@ void erase_all_tracks() { leave_menu(); }
 void routing_width() { open_set_width(); }
 void routing_layer_pairs() { shell::open_working_layers(); }
 void routing_netlist() { open_submenu(netlist::netlist_menu); }
-void routing_auto() { open_submenu(autorouter::auto_route_menu); }
+void routing_auto() {
+  netlist::prepare_netlist_for_auto_route();
+  open_submenu(autorouter::auto_route_menu);
+}
 
 namespace {
 

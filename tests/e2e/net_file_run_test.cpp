@@ -122,4 +122,28 @@ TEST(NetFileRun, ReportNetlistOfTheDemoBoardIsTheDemoNetFile) {
   EXPECT_EQ(written.substr(40), demo.substr(40));
 }
 
+// Catches a compile that a key cannot stop, or that leaves the visited
+// marks of the pads set in the board file: a key sent to the copper
+// search's first check ({@break}) stops it with " Routing Loop Error " in
+// yellow on the message line, and the board saved afterwards is the demo
+// board byte for byte.
+TEST(NetFileRun, KeyDuringTheCopperSearchStopsTheCompile) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path shot = fs::path(workspace) / "stopped.png";
+  const e2e::Run run = e2e::run_editor(
+      workspace, "A rnc{@break}x{@shot " + shot.string() + "}{ESC}{ESC}qwOUT.PCB{ENTER}",
+      {"DEMO.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const e2e::Screen screen = e2e::read_png(shot.string());
+  ASSERT_FALSE(screen.empty());
+  // Row -1: characters from 8 pixel rows above its base line to it.
+  const int base = screen.height - 1 - 8;
+  int yellow = 0;
+  for (int y = base - 8; y <= base; ++y)
+    for (int x = 8; x < 8 * 21; ++x) yellow += screen.at(x, y) == e2e::ega_rgb(14);
+  EXPECT_GT(yellow, 100);
+  EXPECT_EQ(read_file(fs::path(workspace) / "DESIGN" / "OUT.PCB"),
+            read_file(fs::path(workspace) / "DESIGN" / "DEMO.PCB"));
+}
+
 }  // namespace
