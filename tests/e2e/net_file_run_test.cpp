@@ -146,4 +146,36 @@ TEST(NetFileRun, KeyDuringTheCopperSearchStopsTheCompile) {
             read_file(fs::path(workspace) / "DESIGN" / "DEMO.PCB"));
 }
 
+// Pixels of `colour` on row -1 from text column `first` to `last`.
+int row_pixels(const e2e::Screen& screen, int first, int last, int colour) {
+  const int base = screen.height - 1 - 8;
+  int n = 0;
+  for (int y = base - 8; y <= base; ++y)
+    for (int x = 8 * first; x < 8 * (last + 1); ++x) n += screen.at(x, y) == e2e::ega_rgb(colour);
+  return n;
+}
+
+// Catches the library-file message out of its places or colours: "Library
+// File " white from column 1, the module name yellow from column 14, "Not
+// Found! " white from column 27, shown while the reader waits for the key.
+TEST(NetFileRun, MissingLibraryFileMessage) {
+  const std::string workspace = e2e::make_workspace();
+  std::ofstream(fs::path(workspace) / "NET" / "MISS.NET", std::ios::binary)
+      << "(\r\n ( 00000001 NOSUCHMOD U1\r\n  ( 1 A )\r\n  )\r\n )\r\n";
+  const fs::path shot = fs::path(workspace) / "message.png";
+  const e2e::Run run =
+      e2e::run_editor(workspace, "A {ENTER}qiuMISS.NET{ENTER}{@shot " + shot.string() + "}x");
+  EXPECT_EQ(run.status, 0) << run.output;
+  const e2e::Screen screen = e2e::read_png(shot.string());
+  ASSERT_FALSE(screen.empty());
+  EXPECT_GT(row_pixels(screen, 1, 12, 15), 100);  // "Library File"
+  EXPECT_EQ(row_pixels(screen, 1, 12, 14), 0);
+  EXPECT_GT(row_pixels(screen, 14, 22, 14), 100);  // "NOSUCHMOD"
+  EXPECT_EQ(row_pixels(screen, 14, 22, 15), 0);
+  EXPECT_GT(row_pixels(screen, 27, 36, 15), 100);  // "Not Found!"
+  EXPECT_EQ(row_pixels(screen, 27, 36, 14), 0);
+  // After the key the message line is clear again.
+  EXPECT_EQ(row_pixels(run.screen, 1, 40, 15) + row_pixels(run.screen, 1, 40, 14), 0);
+}
+
 }  // namespace

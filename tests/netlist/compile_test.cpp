@@ -10,6 +10,7 @@
 
 #include "board/board_walk.h"
 #include "config/configuration_area.h"
+#include "editing/module_commands.h"
 #include "netlist/net_buffer.h"
 #include "netlist/netlist_state.h"
 #include "netlist_boards.h"
@@ -277,6 +278,19 @@ TEST_F(NetlistTest, RemovingAModuleDropsTheCompiledNetlist) {
   EXPECT_EQ(netlist::link_count(), 0);
   EXPECT_EQ(board::board_state().node_list_end, board::kNodeListStart);
   EXPECT_EQ(board::board_state().path_list_end, board::kPathListStart);
+}
+
+// Catches a Clear Board that leaves the old netlist and figures: the empty
+// board's compile empties every list and zeroes the statistics.
+TEST_F(NetlistTest, ClearBoardCompilesTheEmptyNetlist) {
+  add_pads_module({{"A", "N", O, O}, {"B", "N", O, O + 100}});
+  ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
+  ASSERT_EQ(netlist::netlist_state().statistics.routes, 1);
+  editing::clear_whole_board();
+  EXPECT_EQ(netlist::link_count(), 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.pads, 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
+  EXPECT_EQ(shell::menu_engine().depth, 1);  // the busy indicator came and went
 }
 
 }  // namespace
