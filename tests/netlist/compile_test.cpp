@@ -293,4 +293,43 @@ TEST_F(NetlistTest, ClearBoardCompilesTheEmptyNetlist) {
   EXPECT_EQ(shell::menu_engine().depth, 1);  // the busy indicator came and went
 }
 
+struct LinkCapacityRow {
+  const char* name;
+  int nets;  // the 2,550 pads dealt round these nets
+  int pads;
+};
+void PrintTo(const LinkCapacityRow& row, std::ostream* os) { *os << row.name; }
+class LinkCapacity : public NetlistTest, public testing::WithParamInterface<LinkCapacityRow> {};
+
+// Catches links written past the link region or merged groups past the
+// 1,024-word scratch area: three nets of 850 pads need 2,547 links, more
+// than the 2,302 the region holds; one net of 1,100 pads merges past the
+// scratch. Either way the capacity message, an empty link list, the path
+// list kept, no marks.
+TEST_P(LinkCapacity, LinksThatDoNotFitEmptyTheLinkList) {
+  start(" ");  // the key that ends the capacity message
+  static const char* const names[] = {"A", "B", "C"};
+  for (int m = 0, n = 0; n < GetParam().pads; ++m) {
+    std::vector<PadSpec> pads;
+    for (int i = 0; i < 255 && n < GetParam().pads; ++i, ++n)
+      pads.push_back({"1", names[n % GetParam().nets], int16_t(100 + (n / 60) * 100),
+                      int16_t(100 + (n % 60) * 100)});
+    add_pads_module(pads, {"00000001", "R", {"R"}});
+  }
+  EXPECT_EQ(netlist::build_netlist(), netlist::CompileResult::kLinkListFull);
+  EXPECT_EQ(netlist::link_count(), 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.nets, GetParam().nets);
+  EXPECT_NE(board::board_state().path_list_end, board::kPathListStart);
+  EXPECT_FALSE(any_pad_marked());
+  EXPECT_NE(test_support::events().find("tone"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LinkCapacity,
+                         testing::Values(LinkCapacityRow{"LinkList", 3, 2550},
+                                         LinkCapacityRow{"MergeScratch", 1, 1100}),
+                         [](const testing::TestParamInfo<LinkCapacityRow>& p) {
+                           return std::string(p.param.name);
+                         });
+
 }  // namespace

@@ -29,7 +29,7 @@ struct ModuleSpec {
 
 // A module record with the pads (circles of `size` mils) and name texts;
 // its box holds the pads, its anchor is the first pad's centre.
-inline std::vector<uint8_t> pads_module_image(std::initializer_list<PadSpec> pads,
+inline std::vector<uint8_t> pads_module_image(const std::vector<PadSpec>& pads,
                                               const ModuleSpec& spec = {}) {
   const uint32_t length = board::kModuleHeaderBytes +
                           uint32_t(spec.name_texts.size() + pads.size()) * board::kPadRecordBytes;
@@ -70,7 +70,7 @@ inline std::vector<uint8_t> pads_module_image(std::initializer_list<PadSpec> pad
 }
 
 // Appends the module; its offset.
-inline uint16_t add_pads_module(std::initializer_list<PadSpec> pads, const ModuleSpec& spec = {}) {
+inline uint16_t add_pads_module(const std::vector<PadSpec>& pads, const ModuleSpec& spec = {}) {
   const std::vector<uint8_t> image = pads_module_image(pads, spec);
   if (!board::append_module_image(image.data(), uint16_t(image.size()))) std::abort();
   return board::board_state().current_module;
