@@ -15,6 +15,7 @@
 #include "netlist/netlist_state.h"
 #include "netlist_boards.h"
 #include "netlist_fixture.h"
+#include "platform/ega.h"
 #include "shell/editor_fixture.h"
 
 namespace {
@@ -331,5 +332,34 @@ INSTANTIATE_TEST_SUITE_P(Limits, LinkCapacity,
                          [](const testing::TestParamInfo<LinkCapacityRow>& p) {
                            return std::string(p.param.name);
                          });
+
+// Pixels of `colour` in text columns first..last of a row from the bottom.
+int row_pixels(int8_t row, int first, int last, uint8_t colour) {
+  const int base = ega::kHeight - 1 - (10 * -row + 8) + 10;
+  int n = 0;
+  for (int y = base - 8; y <= base; ++y)
+    for (int x = 8 * first; x < 8 * (last + 1); ++x) n += ega::pixel(x, y) == colour;
+  return n;
+}
+
+// Catches figures off their labels or out of their colours: each label on
+// the second-last row, its figure under it on the last, in its colour
+// (Length's 7 drawn as 15); a figure of 0 is one digit at the field's end.
+TEST_F(NetlistTest, StatisticsLineShowsTheFiguresUnderTheirLabels) {
+  add_pads_module({{"A", "N", O, O}, {"B", "N", O, O + 5000}});
+  ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
+  struct Field {
+    int column;
+    uint8_t colour;
+  };
+  for (const Field f : {Field{13, 6}, Field{19, 6}, Field{26, 3}, Field{33, 3}, Field{41, 5},
+                        Field{48, 5}, Field{57, 2}, Field{64, 4}}) {
+    EXPECT_GT(row_pixels(-2, f.column + 1, f.column + 4, f.colour), 20) << f.column;
+    EXPECT_GT(row_pixels(-1, f.column + 5, f.column + 5, f.colour), 5) << f.column;  // units digit
+    EXPECT_EQ(row_pixels(-1, f.column + 1, f.column + 3, f.colour), 0) << f.column;  // blanked
+  }
+  EXPECT_GT(row_pixels(-2, 73, 78, 15), 20);  // "Length"
+  EXPECT_GT(row_pixels(-1, 77, 78, 15), 5);   // 5" (5,000 mils)
+}
 
 }  // namespace
