@@ -8,6 +8,7 @@
 #include "editing/menu_tables_place.h"
 #include "editing/module_commands.h"
 #include "routing/menu_tables_edit.h"
+#include "routing/manual_routing.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_macro.h"
@@ -26,10 +27,7 @@ void main_place() {
   open_submenu(editing::place_menu);
 }
 void main_quit() { open_submenu(quit_menu); }
-void main_routing() {
-  board::automatic_backup();
-  open_submenu(routing::routing_bar_menu);
-}
+void main_routing() { routing::enter_routing(); }
 
 namespace {
 
