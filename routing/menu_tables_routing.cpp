@@ -8,6 +8,7 @@
 #include "routing/inquiry.h"
 #include "routing/manual_routing.h"
 #include "routing/parameter_panel.h"
+#include "routing/track_cleanup.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_set.h"
 #include "shell/menu_tables_view.h"
@@ -27,13 +28,8 @@ using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
 
-// Commands of these menus. Each ends by leaving its menu; the routing code
-// gives them their work.
-void routing_show() { leave_menu(); }
-void clean_up() { leave_menu(); }
-void erase_all_tracks() { leave_menu(); }
-// The Routing bar's Width, laYer Pairs, Netlist and Auto first end a track in
-// progress; the routing code adds that here.
+// The Routing bar's Width, laYer Pairs, Netlist, Auto and Clean first end a
+// track in progress; the view items keep it.
 void routing_width() {
   cancel_route();
   open_set_width();
