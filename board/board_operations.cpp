@@ -84,6 +84,11 @@ bool remove_module(uint16_t module) {
   s.current_module = kNoRecord;
   s.picked_module = kNoRecord;
   ++s.records_reordered;
+  // The compiled netlist names pads by their old offsets: it is dropped
+  // (the ratsnest shows nothing until the next compile).
+  s.node_list_end = kNodeListStart;
+  s.path_list_end = kPathListStart;
+  s.link_list_end = kLinkListStart;
   return true;
 }
 

@@ -31,8 +31,13 @@ int16_t cursor_x() { return shell::cursor_view().cursor_board_x; }
 
 // The tracks over its pads gone and the module erased, ready for a new place.
 void lift_module(uint16_t module) {
+  if (placement_state().lift_module_links) placement_state().lift_module_links(module);
   remove_module_tracks(module);
   display::draw_module(module, 1);
+}
+
+void set_down_links(uint16_t module) {
+  if (placement_state().set_down_module_links) placement_state().set_down_module_links(module);
 }
 
 // The module placed at the cursor with the placement rotation and side and drawn.
@@ -40,6 +45,7 @@ void set_down_at_cursor(uint16_t module) {
   place_module(module, cursor_y(), cursor_x());
   display::draw_module(module, 0);
   board::board_state().current_module = module;
+  set_down_links(module);
 }
 
 // The prompt line gives way to the bar again.
@@ -100,6 +106,7 @@ void drop_module() {
   display::draw_drag_image(module);
   s.picked_module = kNoRecord;
   display::draw_module(module, 0);
+  set_down_links(module);
   shell::set_edit_mode(0);
   board::mark_modified();
 }
@@ -114,6 +121,7 @@ void put_back_module() {
   transform_module(module, p.saved_orientation, p.saved_side, p.saved_anchor_y,
                    p.saved_anchor_x);
   display::draw_module(module, 0);
+  set_down_links(module);
   shell::set_edit_mode(0);
 }
 
@@ -177,9 +185,10 @@ void clear_whole_board() {
   shell::ViewSettings& v = shell::view_settings();
   v.last_routing_grid = shell::cursor_view().grid;
   v.grid_allowed = true;
-  // The empty board's netlist is the empty net buffer reset_board left.
   board::board_state().modified = false;
   display::redraw();
+  // The empty netlist, with its statistics.
+  if (placement_state().compile_netlist) placement_state().compile_netlist();
 }
 
 }  // namespace editing

@@ -20,6 +20,13 @@ struct PlacementState {
   // Run on entering Place: clears the selection marks of the ratsnest
   // links (set by the netlist's owner; none before it).
   void (*clear_ratsnest_marks)() = nullptr;
+  // The netlist's part in moving a module (set by its owner): before the
+  // module leaves its place its ratsnest lines go, after it is set down
+  // they are shown again where they were shown.
+  void (*lift_module_links)(uint16_t module) = nullptr;
+  void (*set_down_module_links)(uint16_t module) = nullptr;
+  // Compiles the netlist (Clear Board compiles the empty one).
+  void (*compile_netlist)() = nullptr;
 };
 PlacementState& placement_state();
 

@@ -66,13 +66,15 @@ void transform_module(uint16_t module, uint8_t rotation, uint8_t side, int16_t y
   map.apply(&y2, &x2);
   h.set_bounding_box(std::min(y1, y2), std::max(y1, y2), std::min(x1, x2), std::max(x1, x2));
 
-  for (uint16_t p = first_outline_point(module); p != kNoRecord; p = next_outline_point(module, p)) {
+  // The bounds are read once: nothing written below may move them.
+  const ModuleBounds bounds = module_bounds(module);
+  for (uint16_t p = bounds.outline.first(); p != kNoRecord; p = bounds.outline.next(p)) {
     const OutlinePoint point = outline_point_at(p);
     int16_t py = point.y(), px = point.x();
     map.apply(&py, &px);
     point.set_position(py, px);
   }
-  for (uint16_t t = first_name_text(module); t != kNoRecord; t = next_name_text(module, t)) {
+  for (uint16_t t = bounds.name_texts.first(); t != kNoRecord; t = bounds.name_texts.next(t)) {
     const NameText text = name_text_at(t);
     int16_t py = text.y(), px = text.x();
     map.apply(&py, &px);
@@ -80,7 +82,7 @@ void transform_module(uint16_t module, uint8_t rotation, uint8_t side, int16_t y
     text.set_orientation(uint8_t((text.orientation() + turns) & 3));
     text.set_reading_side(side);
   }
-  for (uint16_t p = first_pad(module); p != kNoRecord; p = next_pad(module, p)) {
+  for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p)) {
     const PadRecord pad = pad_at(p);
     int16_t py = pad.y(), px = pad.x();
     map.apply(&py, &px);

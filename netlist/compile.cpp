@@ -245,6 +245,8 @@ CompileResult build_netlist() {
   }
   show_statistics_line();
   clear_visited_marks();
+  // The netlist now agrees with the board.
+  if (result == CompileResult::kCompiled) board::board_state().modified = false;
   return result;
 }
 

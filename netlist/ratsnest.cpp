@@ -4,6 +4,8 @@
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
+#include "editing/module_commands.h"
+#include "netlist/compile.h"
 #include "netlist/force_vectors.h"
 #include "netlist/net_buffer.h"
 #include "shell/bells.h"
@@ -34,6 +36,15 @@ bool same_net_name(uint16_t pad_a, uint16_t pad_b) {
   return std::memcmp(board::pad_at(pad_a).net_name(), board::pad_at(pad_b).net_name(),
                      board::kNetNameChars) == 0;
 }
+
+// A module that moves takes its shown lines with it.
+bool g_lifted_links_shown = false;
+void lift_module_links(uint16_t module) { g_lifted_links_shown = hide_module_links(module); }
+void set_down_module_links(uint16_t module) {
+  if (g_lifted_links_shown) draw_links_of_module(module);
+  g_lifted_links_shown = false;
+}
+void compile_for_placement() { compile_netlist(); }
 
 // The drag image's hook: the module's links and its force vector.
 void draw_drag_overlays(uint16_t module) {
@@ -76,10 +87,25 @@ void draw_module_links(uint16_t module) {
   }
 }
 
-void hide_module_links(uint16_t module) {
+bool hide_module_links(uint16_t module) {
+  bool shown = false;
   for (uint16_t i = 0; i < link_count(); ++i) {
     const LinkRecord link = link_at(i);
-    if (link.state() != kRouted && touches_module(link, module)) link.set_shown(0);
+    if (link.state() == kRouted || !touches_module(link, module)) continue;
+    if (link.shown()) {
+      shown = true;
+      if (link.state() == kUnrouted) draw_line(link, ratsnest_colour());
+    }
+    link.set_shown(0);
+  }
+  return shown;
+}
+
+void hide_shown_links() {
+  for (uint16_t i = 0; i < link_count(); ++i) {
+    const LinkRecord link = link_at(i);
+    if (link.shown() && link.state() == kUnrouted) draw_line(link, ratsnest_colour());
+    link.set_shown(0);
   }
 }
 
@@ -141,6 +167,11 @@ void install_drawing_hooks() {
   d.ratsnest = redraw_shown_links;
   d.force_vectors = draw_force_vectors;
   d.module_force_vector = draw_drag_overlays;
+  editing::PlacementState& p = editing::placement_state();
+  p.clear_ratsnest_marks = hide_shown_links;
+  p.lift_module_links = lift_module_links;
+  p.set_down_module_links = set_down_module_links;
+  p.compile_netlist = compile_for_placement;
 }
 
 }  // namespace netlist

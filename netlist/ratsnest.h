@@ -19,9 +19,12 @@ void redraw_shown_links(uint8_t colour);
 // The lines of every unrouted link with an end on a pad of `module`,
 // drawn without touching the shown flags (the drag image).
 void draw_module_links(uint16_t module);
-// Clears the shown flag of every unrouted link with an end on a pad of
-// `module`, before the module moves away from its lines.
-void hide_module_links(uint16_t module);
+// Clears the shown flag of every link that is not routed with an end on a
+// pad of `module`, taking the shown lines off the screen, before the module
+// moves away from them. True when some were shown.
+bool hide_module_links(uint16_t module);
+// Takes every shown line off the screen and clears every shown flag.
+void hide_shown_links();
 
 // True when pad reference `pad` is a pad of the module record at `module`.
 bool module_has_pad(uint16_t module, uint16_t pad);
@@ -44,8 +47,10 @@ bool draw_next_link();
 // Clears every shown flag (the caller redraws the screen).
 void hide_all_links();
 
-// Fills the display's hooks: the shown links and the force vectors at
-// every redraw, and a module's links and force vector with its drag image.
+// Fills the hooks of the display and of module placement: the shown links
+// and the force vectors at every redraw, a module's links and force vector
+// with its drag image, the shown lines cleared on entering Place, a moved
+// module's lines taken along, and the compile after Clear Board.
 void install_drawing_hooks();
 
 }  // namespace netlist

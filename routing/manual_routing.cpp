@@ -9,6 +9,8 @@
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
 #include "board/board_backups.h"
+#include "library/library_workspace.h"
+#include "plot/plot_status.h"
 #include "routing/end_check.h"
 #include "routing/menu_tables_routing.h"
 #include "routing/net_references.h"
@@ -288,12 +290,8 @@ void cancel_route() {
 }
 
 void enter_routing() {
-  shell::ShellState& shell = shell::shell_state();
-  if (shell.workspace == 0) {
-    shell.workspace = 1;
-    display::redraw();
-  }
-  display::drawing_state().plot_window = nullptr;
+  plot::leave_plot_mode();
+  library::show_board_workspace();
   board::automatic_backup();
   show_parameter_panel();
   shell::open_submenu(routing_bar_menu);

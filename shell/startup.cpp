@@ -8,6 +8,7 @@
 #include "display/board_redraw.h"
 #include "display/display_driver.h"
 #include "display/screen_services.h"
+#include "editing/text_settings.h"
 #include "netlist/netlist_state.h"
 #include "netlist/ratsnest.h"
 #include "platform/dos.h"
@@ -48,6 +49,7 @@ void load_working_settings() {
   routing::load_route_parameters(config::configuration_area());
   routing::install_outline_modes();
   routing::install_routing_mode();
+  editing::load_text_settings(config::configuration_area());
   editing::install_block_modes();
 }
 

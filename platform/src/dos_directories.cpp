@@ -236,8 +236,8 @@ uint16_t free_space_for_file(const char* name, uint16_t* sectors_per_cluster,
   if (has_drive && ascii_upper(text[0]) != 'A' + host::kDriveNumber - 1) return kInvalidDrive;
   // The directory part: up to the last separator, or the drive alone.
   const size_t cut = text.find_last_of("\\/");
-  std::string directory = cut == std::string::npos ? (has_drive ? text.substr(0, 2) : "")
-                                                   : text.substr(0, cut + 1);
+  std::string directory =
+      cut == std::string::npos ? (has_drive ? text.substr(0, 2) : "") : text.substr(0, cut + 1);
   const host::Resolved dir =
       host::resolve(directory.c_str(), host::Lookup::kDirectory, kInvalidDrive);
   return allocation_of(dir.error ? host::root() : dir.host, sectors_per_cluster, free_clusters,

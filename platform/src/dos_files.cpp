@@ -75,9 +75,8 @@ int free_handle() {
 uint16_t open_host(const host::Resolved& path, int flags, uint8_t access, uint16_t* handle) {
   const int slot = free_handle();
   if (slot < 0) return kTooManyOpenFiles;
-  const int planned =
-      host_faults::detail::before((flags & O_CREAT) ? host_faults::Call::kCreate
-                                                    : host_faults::Call::kOpen);
+  const int planned = host_faults::detail::before((flags & O_CREAT) ? host_faults::Call::kCreate
+                                                                    : host_faults::Call::kOpen);
   if (planned) return host::error_from_errno(planned);
   const int fd = ::open(path.host.c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) return host::error_from_errno(errno);
@@ -126,10 +125,46 @@ uint16_t commit_directory(const std::string& host_dir) {
   return flushed ? kOk : kWriteFault;
 }
 
+// The DOS device names of the ports, in any directory and either case, with
+// or without the ":" and an extension: "com1".."com4", "lpt1".."lpt4". True
+// for such a name; `host` is then the path the machine options give it
+// (empty when the port is not set).
+bool port_device(const char* name, std::string* host) {
+  std::string base = name ? name : "";
+  const size_t slash = base.find_last_of("\\/");
+  if (slash != std::string::npos) base.erase(0, slash + 1);
+  if (base.size() > 2 && base[1] == ':') base.erase(0, 2);  // a drive letter
+  if (!base.empty() && base.back() == ':') base.pop_back();
+  const size_t dot = base.find('.');
+  if (dot != std::string::npos) base.erase(dot);
+  if (base.size() != 4 || base[3] < '1' || base[3] > '4') return false;
+  std::string kind = base.substr(0, 3);
+  for (char& c : kind) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const int index = base[3] - '1';
+  const machine::Options& o = machine::options();
+  if (kind == "com") {
+    *host = o.com[index];
+  } else if (kind == "lpt") {
+    *host = o.lpt[index];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Opens a port device for writing: its host path, created when missing.
+uint16_t open_port(const std::string& host, uint16_t* handle) {
+  if (host.empty()) return kAccessDenied;
+  host::Resolved path;
+  path.host = host;
+  return open_host(path, O_WRONLY | O_CREAT | O_TRUNC, kWrite, handle);
+}
+
 }  // namespace
 
 uint16_t create(const char* name, uint16_t attributes, uint16_t* handle) {
   if (attributes & (kAttributeVolume | kAttributeDirectory)) return kAccessDenied;
+  if (std::string port; port_device(name, &port)) return open_port(port, handle);
   const host::Resolved path = host::resolve(name, host::Lookup::kCreate, kPathNotFound);
   if (path.error) return path.error;
   if (path.is_directory) return kAccessDenied;
@@ -145,6 +180,9 @@ uint16_t create(const char* name, uint16_t attributes, uint16_t* handle) {
 uint16_t open(const char* name, uint8_t access, uint16_t* handle) {
   const uint8_t mode = access & kAccessMask;
   if (mode > kReadWrite) return kInvalidAccessCode;
+  if (std::string port; port_device(name, &port)) {
+    return mode == kRead ? uint16_t(kAccessDenied) : open_port(port, handle);
+  }
   const host::Resolved path = host::resolve(name, host::Lookup::kExisting, kPathNotFound);
   if (path.error) return path.error;
   if (path.is_directory) return kAccessDenied;

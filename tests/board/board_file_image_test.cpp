@@ -12,6 +12,7 @@
 #include "board/board_walk.h"
 #include "board/track_packing.h"
 #include "board_file_boards.h"
+#include "case_name.h"
 
 namespace board {
 // Found by argument lookup from the comparisons of vectors of records.
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"edge_count_126", count_of(34, 126), false},
         HeaderCase{"track_count_10001", count_of(36, 10001), false},
         HeaderCase{"zone_count_126", count_of(38, 126), false},
-        HeaderCase{"last_section_cut_short", [](auto& f) { f.pop_back(); }, false}));
+        HeaderCase{"last_section_cut_short", [](auto& f) { f.pop_back(); }, false}),
+    test_support::NameMember());
 
 // Catches the text end taken as a plain offset: with both buffers full it
 // wraps past 65,535 and the file is still a board file.
@@ -215,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {edge(0x20, 0, 0), edge(0x21, 7, 7), edge(0x31, 7, 7)}},
                       TidyCase{"last_record_stays",
                                {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)},
-                               {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)}}));
+                               {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)}}),
+    test_support::NameMember());
 
 // ---- track packing ------------------------------------------------------------------------
 
@@ -308,6 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kT, 0, 13, kPadY, kPadX),
                   track(0, kT, 0, 14, kPadY, kPadX), track(1, kT, 0, 15, kPadY, 2500)},
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kT, 0, 13, kPadY, kPadX),
-                  track(0, kT, 0, 14, kPadY, kPadX), track(1, kT, 0, 15, kPadY, 2500)}}));
+                  track(0, kT, 0, 14, kPadY, kPadX), track(1, kT, 0, 15, kPadY, 2500)}}),
+    test_support::NameMember());
 
 }  // namespace

@@ -19,9 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "files/directory_switch.h"
+#include "case_name.h"
 #include "config/configuration_area.h"
 #include "display/screen_services.h"
+#include "files/directory_switch.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/host_faults.h"
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"1234567890123456789012345678901", "1234567890123456789012345678901",
                                true},
                       NameCase{"{ENTER}", "", false},
-                      NameCase{"ab{@key 0E08}{@key 0E08}{ENTER}", "", false}));
+                      NameCase{"ab{@key 0E08}{@key 0E08}{ENTER}", "", false}),
+    test_support::PrintedName());
 
 struct DirectoryCase {
   files::DirectoryKind kind;
@@ -183,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectoryCase{files::kModuleDirectory, config::kModuleDirectory},
                       DirectoryCase{files::kDesignDirectory, config::kDesignDirectory},
                       DirectoryCase{files::kStrategyDirectory, config::kStrategyDirectory},
-                      DirectoryCase{files::kNetDirectory, config::kNetDirectory}));
+                      DirectoryCase{files::kNetDirectory, config::kNetDirectory}),
+    test_support::PrintedName());
 
 // ---- messages ------------------------------------------------------------------------
 
@@ -215,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, MessageText,
                                            TextCase{23, " Invalid Drive                      $"},
                                            TextCase{24, "                                    $"},
                                            TextCase{0xFFFF,
-                                                    "                                    $"}));
+                                                    "                                    $"}),
+                         test_support::PrintedName());
 
 struct ShowCase {
   const char* name;
@@ -249,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, OpenFailure,
                          ::testing::Values(ShowCase{"MISSING.PCB", false, 2, true, false},
                                            ShowCase{"MISSING.PCB", true, 2, false, false},
                                            ShowCase{"NODIR\\X.PCB", false, 3, true, true},
-                                           ShowCase{"NODIR\\X.PCB", true, 3, true, true}));
+                                           ShowCase{"NODIR\\X.PCB", true, 3, true, true}),
+                         test_support::PrintedName());
 
 // ---- creates -------------------------------------------------------------------------
 
@@ -285,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, Overwrite,
                                            OverwriteCase{"{ESC}", files::kFailed, "old contents"},
                                            OverwriteCase{"{F1}", files::kFailed, "old contents"},
                                            OverwriteCase{"y", files::kSucceeded, "new"},
-                                           OverwriteCase{"Y", files::kSucceeded, "new"}));
+                                           OverwriteCase{"Y", files::kSucceeded, "new"}),
+                         test_support::PrintedName());
 
 // Catches a new name that waits for a key after "File Not Found - New
 // File", or creates nothing.
@@ -354,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(Names, FreeSpace,
                                            DriveCase{"B:BOARD.PCB", false},
                                            DriveCase{"c:BOARD.PCB", true},
                                            DriveCase{"BOARD.PCB", true},
-                                           DriveCase{"xb:BOARD.PCB", true}));
+                                           DriveCase{"xb:BOARD.PCB", true}),
+                         test_support::PrintedName());
 
 // Catches an update of a file on a missing drive that creates anything.
 TEST_F(Cleanup, CreateOnMissingDriveFailsWithCode23) {
@@ -425,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, Reading,
                          ::testing::Values(ReadCase{10, 10, false, 0}, ReadCase{10, 20, false, 21},
                                            ReadCase{70000, 70000, true, 0},
                                            ReadCase{70000, 65536, true, 0},
-                                           ReadCase{70000, 70001, true, 21}));
+                                           ReadCase{70000, 70001, true, 21}),
+                         test_support::PrintedName());
 
 // Catches 32-bit writes cut to 16 bits or split with lost or doubled bytes.
 TEST_F(Cleanup, LongWriteWritesEveryByte) {
@@ -491,7 +499,8 @@ TEST_P(Replacement, OldFileSurvivesAFailedSave) {
 }
 INSTANTIATE_TEST_SUITE_P(Ends, Replacement,
                          ::testing::Values(SaveEnd::kCommitted, SaveEnd::kWriteFails,
-                                           SaveEnd::kAbandoned));
+                                           SaveEnd::kAbandoned),
+                         test_support::PrintedName());
 
 // One failure point of a save: the host call that fails, the errno it fails
 // with, and what the user is shown.
@@ -647,7 +656,8 @@ TEST_P(WholeFile, ReadsAtMost65535Bytes) {
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, WholeFile,
                          ::testing::Values(WholeCase{1, 1}, WholeCase{1234, 1234},
-                                           WholeCase{65535, 65535}, WholeCase{70000, 65535}));
+                                           WholeCase{65535, 65535}, WholeCase{70000, 65535}),
+                         test_support::PrintedName());
 
 // Catches a delete of the wrong name or one whose failure is not reported.
 TEST_F(Cleanup, DeleteRemovesTheCurrentName) {

@@ -226,4 +226,17 @@ TEST_F(NetlistTest, CopperGroupsThatDoNotFitStopCleanly) {
   EXPECT_EQ(board::board_state().path_list_end, board::kPathListStart);
 }
 
+// Catches links that outlive a module's removal: their pad references
+// would name the records that moved down into its place.
+TEST_F(NetlistTest, RemovingAModuleDropsTheCompiledNetlist) {
+  const uint16_t first = add_pads_module({{"A", "N", O, O}, {"B", "M", O, O + 100}});
+  add_pads_module({{"C", "N", O, O + 1000}, {"D", "M", O, O + 1100}}, {"00000002", "R", {"R1"}});
+  ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
+  ASSERT_EQ(netlist::link_count(), 2);
+  ASSERT_TRUE(board::remove_module(first));
+  EXPECT_EQ(netlist::link_count(), 0);
+  EXPECT_EQ(board::board_state().node_list_end, board::kNodeListStart);
+  EXPECT_EQ(board::board_state().path_list_end, board::kPathListStart);
+}
+
 }  // namespace

@@ -100,7 +100,6 @@ TEST_F(RouteEditing, EraseAllTracksKeepsOnlyFill) {
               {0, 5, 1, 3, 2000, 1000, 9},  {1, 5, 1, 3, 2000, 2000, 9}});
   routing::erase_all_tracks_records();
   EXPECT_EQ(tracks(), (std::vector<Track>{{0, 5, 1, 3, 2000, 1000, 9}, {1, 5, 1, 3, 2000, 2000, 9}}));
-  EXPECT_TRUE(board::board_modified());
 }
 
 }  // namespace

@@ -12,15 +12,15 @@
 namespace host_faults {
 
 enum class Call : uint8_t {
-  kCreate,            // making a file (DOS create)
-  kOpen,              // opening an existing file
-  kWrite,             // writing to an open file
-  kCommit,            // flushing an open file to the disk
-  kClose,             // closing a file
-  kReplace,           // putting a file in place of another in one step
-  kDirectoryCommit,   // flushing a directory after a replacement
-  kRemove,            // deleting a file
-  kRename,            // renaming a file (never over another)
+  kCreate,           // making a file (DOS create)
+  kOpen,             // opening an existing file
+  kWrite,            // writing to an open file
+  kCommit,           // flushing an open file to the disk
+  kClose,            // closing a file
+  kReplace,          // putting a file in place of another in one step
+  kDirectoryCommit,  // flushing a directory after a replacement
+  kRemove,           // deleting a file
+  kRename,           // renaming a file (never over another)
 };
 constexpr int kCallKinds = 9;
 
