@@ -5,6 +5,7 @@
 #include "board/track_packing.h"
 #include "display/item_drawers.h"
 #include "routing/inquiry.h"
+#include "routing/object_commands.h"
 #include "routing/menu_tables_edit.h"
 #include "routing/route_editing.h"
 #include "routing/track_cleanup.h"
@@ -188,6 +189,60 @@ TEST_F(RouteEditing, HighlightChangesTheNetsColourAndBackRestores) {
   routing::routing_highlight();
   EXPECT_EQ(display::drawing_state().highlighted_net, 0);
   EXPECT_EQ(ega::pixel(x, y), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectCommands : public testing::Test {
+ protected:
+  void SetUp() override {
+    routing_test::start();
+    shell::open_submenu(routing::delete_menu);
+  }
+};
+
+// Catches Edit that skips the choice when a pad and a track lie under the
+// cursor, Route from Select Item that does not select that track, and a
+// zone outline alone taken for something to delete.
+TEST_F(ObjectCommands, SelectItemWhenSeveralKindsLieThere) {
+  add_pads({{"A", 1000, 1000}});
+  add_tracks({{0, 0, 0, 20, 1000, 1000, 0}, {1, 0, 0, 20, 1000, 2000, 0}});
+  shell::open_submenu(routing::edit_bar_menu);
+  routing_test::move_to(1000, 1000);
+  routing::edit_at_cursor();
+  EXPECT_EQ(shell::menu_engine().current, &routing::edit_select_item_menu);
+  routing::edit_route();
+  EXPECT_EQ(shell::menu_engine().current, &routing::routes_width_menu);
+  EXPECT_EQ(routing::selected_segment(), 0);
+  routing::set_route_parameter(routing::kTrackWidth, 30);
+  routing::routes_width_track();
+  EXPECT_EQ(tracks()[0].width, 30);
+  EXPECT_EQ(shell::menu_engine().current, &routing::edit_bar_menu);
+
+  board::append_point(board::kZoneBuffer, {0x10, 0, 3000, 1000, 0});
+  board::append_point(board::kZoneBuffer, {0x11, 0, 3000, 2000, 0});
+  shell::leave_menu();
+  shell::open_submenu(routing::delete_object_bar_menu);
+  routing_test::move_to(3000, 1500);
+  routing::delete_at_cursor();
+  EXPECT_EQ(shell::menu_engine().current, &routing::delete_object_bar_menu);
+  EXPECT_EQ(board::board_state().zone_count, 2);
+}
+
+// Catches Delete on a track that does not offer the route's Delete menu,
+// and Delete Track from it that leaves a segment joined.
+TEST_F(ObjectCommands, DeleteOnATrackOffersItsMenu) {
+  add_tracks({{0, 0, 0, 20, 1000, 1000, 0}, {1, 3, 0, 45, 1000, 2000, 0},
+              {1, 0, 1, 20, 1000, 2000, 0}, {1, 0, 1, 20, 2000, 2000, 0}});
+  shell::open_submenu(routing::delete_object_bar_menu);
+  routing_test::move_to(1000, 1500);
+  routing::delete_at_cursor();
+  ASSERT_EQ(shell::menu_engine().current, &routing::delete_route_menu);
+  routing::delete_track();
+  for (const Track& t : tracks()) EXPECT_EQ(t.join, 0);
+  EXPECT_EQ(shell::menu_engine().current, &routing::delete_object_bar_menu);
 }
 
 }  // namespace
