@@ -28,13 +28,10 @@ class ManualRouting : public testing::Test {
   }
   // Begin at a point, then a vertex fixed at each further point.
   static void draw(std::initializer_list<routing::BoardPoint> points) {
-    bool first = true;
     for (const routing::BoardPoint& p : points) {
       move_to(p.y, p.x);
       routing::routing_begin();
-      first = false;
     }
-    (void)first;
   }
 };
 
