@@ -53,7 +53,7 @@ void ForeignCopper::collect(uint16_t net_pad, int32_t y1, int32_t x1, int32_t y2
       const int32_t r = a.width() / 2;
       items_.push_back({a.y(), a.x(), a.y(), a.x(), r, r, sums.track_to_copper, sums.via_to_copper, 0xFFFF, false});
     } else {
-      const int32_t h = b.width() / 2;
+      const int32_t h = a.width() / 2;
       items_.push_back({a.y(), a.x(), b.y(), b.x(), h, h, sums.track_to_track, sums.via_to_track,
                         uint16_t(1u << b.layer_code()), true});
     }
@@ -66,10 +66,15 @@ void ForeignCopper::collect(uint16_t net_pad, int32_t y1, int32_t x1, int32_t y2
   }
 }
 
-bool ForeignCopper::clear(int32_t y, int32_t x, uint8_t layer, bool via) const {
-  const int64_t g = routing_grid().pitch;
+bool ForeignCopper::clear(int32_t y, int32_t x, uint8_t layer, bool via, int32_t margin) const {
+  const int64_t g = margin;
+  // A via stands on both layers of the pair, so its centre must keep clear
+  // of the copper of either.
+  const RoutingGrid& grid = routing_grid();
+  const uint32_t layers =
+      via ? (1u << grid.pair[0]) | (1u << grid.pair[1]) : (1u << layer);
   for (const Item& it : items_) {
-    if (!(it.layers & (1u << layer))) continue;
+    if (!(it.layers & layers)) continue;
     const int32_t sum = via ? it.via_sum : it.sum;
     if (!it.segment) {
       if (std::abs(y - it.y1) <= it.half_y + sum + g && std::abs(x - it.x1) <= it.half_x + sum + g)

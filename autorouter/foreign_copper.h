@@ -3,8 +3,11 @@
 // blocked cells (a pad's entry corridor, a joinable run's clearance). The
 // grid cannot tell whose clearance blocks a cell, so before such a cell is
 // opened it is tested against the copper itself: pads, tracks and vias of
-// every other net, tracks of no net, and the board edge. The test keeps one
-// grid pitch more than the clearance, for the diagonal moves into the cell.
+// every other net, tracks of no net, and the board edge. The caller adds a
+// margin for the moves that may enter the cell: half a pitch when only
+// orthogonal moves may (the middle of such a move is never closer to an
+// item by more), a whole pitch when diagonal ones may (a diagonal move can
+// cut an item's corner by up to that much), none for a via centre.
 #include <cstdint>
 #include <vector>
 
@@ -16,8 +19,9 @@ class ForeignCopper {
   // clearance may reach the box [y1..y2] x [x1..x2] (board units).
   void collect(uint16_t net_pad, int32_t y1, int32_t x1, int32_t y2, int32_t x2);
   // True when a new track centre (or, with `via`, a new via centre) at
-  // (y, x) on `layer` keeps its clearance from all collected copper.
-  bool clear(int32_t y, int32_t x, uint8_t layer, bool via = false) const;
+  // (y, x) on `layer` keeps its clearance plus `margin` from all collected
+  // copper.
+  bool clear(int32_t y, int32_t x, uint8_t layer, bool via, int32_t margin) const;
 
  private:
   struct Item {

@@ -219,7 +219,8 @@ void draw_segment(int16_t y1, int16_t x1, int16_t y2, int16_t x2, uint8_t layer,
 void draw_track_segment(uint16_t first) {
   const board::PointRecord a = board::point_record(board::kTrackBuffer, first);
   const board::PointRecord b = board::point_record(board::kTrackBuffer, uint16_t(first + 1));
-  draw_segment(a.y(), a.x(), b.y(), b.x(), b.layer_code(), b.width(), b.point_kind(),
+  // A segment has its first record's width, as the board drawing shows it.
+  draw_segment(a.y(), a.x(), b.y(), b.x(), b.layer_code(), a.width(), b.point_kind(),
                SegmentFamily::kObstacle);
 }
 

@@ -86,7 +86,8 @@ void mark_run(uint16_t first, uint16_t last, uint16_t net_pad, CellLog* log,
       for (uint8_t layer : routing_grid().pair) {
         for (int32_t y = cy - e.track; y <= cy + e.track; ++y)
           for (int32_t x = cx - e.track; x <= cx + e.track; ++x)
-            if (foreign.clear(point_of(y), point_of(x), layer)) open_cell(y, x, layer, kMaskNoVia, log);
+            if (foreign.clear(point_of(y), point_of(x), layer, false, g()))
+              open_cell(y, x, layer, kMaskNoVia, log);
         set_state(cy, cx, layer, kStateJoinable, log);
         pieces->push_back({a.y(), a.x(), a.y(), a.x(), layer, true});
       }
@@ -102,19 +103,19 @@ void mark_run(uint16_t first, uint16_t last, uint16_t net_pad, CellLog* log,
       for (uint8_t layer : routing_grid().pair)
         for (int32_t y = horizontal ? y1 : y1 + 1; y <= (horizontal ? y2 : y2 - 1); ++y)
           for (int32_t x = horizontal ? x1 + 1 : x1; x <= (horizontal ? x2 - 1 : x2); ++x)
-            if (foreign.clear(point_of(y), point_of(x), layer, true))
+            if (foreign.clear(point_of(y), point_of(x), layer, true, 0))
               open_cell(y, x, layer, kMaskViaBits, log);
     }
-    const AxisExtents e = track_extents(b.width() / 2, sums, g());
+    const AxisExtents e = track_extents(a.width() / 2, sums, g());
     const int32_t ry1 = horizontal ? y1 - e.track : y1 + 1, ry2 = horizontal ? y2 + e.track : y2 - 1;
     const int32_t rx1 = horizontal ? x1 + 1 : x1 - e.track, rx2 = horizontal ? x2 - 1 : x2 + e.track;
     if ((horizontal ? rx2 - rx1 : ry2 - ry1) >= 3) {
       for (int32_t y = ry1; y <= ry2; ++y)
         for (int32_t x = rx1; x <= rx2; ++x) {
           const int32_t py = point_of(y), px = point_of(x);
-          if (!foreign.clear(py, px, b.layer_code())) continue;
+          if (!foreign.clear(py, px, b.layer_code(), false, g())) continue;
           open_cell(y, x, b.layer_code(),
-                    foreign.clear(py, px, b.layer_code(), true) ? kMaskAll : kMaskNoVia, log);
+                    foreign.clear(py, px, b.layer_code(), true, 0) ? kMaskAll : kMaskNoVia, log);
         }
     }
     for (int32_t y = y1; y <= y2; ++y)
@@ -157,7 +158,8 @@ uint16_t mark_end_pad(uint16_t pad_reference, uint8_t state, CellLog* log) {
       const int32_t steps = extent + (dir > 0 && off ? 1 : 0);
       for (int32_t k = dir < 0 ? 1 : 0; k <= steps; ++k) {
         const int32_t y = along_x ? cy : cy + dir * k, x = along_x ? cx + dir * k : cx;
-        if (k > 0 && !foreign.clear(point_of(y), point_of(x), layer)) break;
+        // Corridor cells take orthogonal moves only: half a pitch of margin.
+        if (k > 0 && !foreign.clear(point_of(y), point_of(x), layer, false, g() / 2)) break;
         open_cell(y, x, layer, kMaskOrthogonal, log);
       }
     }

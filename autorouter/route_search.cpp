@@ -120,7 +120,7 @@ struct Expansion {
   // Joinable copper is entered orthogonally away from the target, or by a
   // via whose other end may hold one.
   bool joins(int d, int32_t dt, int32_t ds, int32_t ny, int32_t nx, uint8_t nlayer) const {
-    if (d % 2 == 1) return dt >= 4;
+    if (d % 2 == 1 && !is_via_move(d)) return dt >= 4;
     if (!is_via_move(d) || dt <= 5 || ds <= 5) return false;
     const int beside = d == 0 ? nlayer + 1 : nlayer - 1;
     if (beside < 0 || beside > 15) return false;

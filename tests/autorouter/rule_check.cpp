@@ -119,7 +119,9 @@ std::vector<Item> collect_items() {
       items.push_back({Item::kVia, a.y(), a.x(), a.y(), a.x(), a.width() / 2, a.width() / 2, 0xFFFF,
                        net, "via@" + std::to_string(i)});
     else
-      items.push_back({Item::kSegment, a.y(), a.x(), b.y(), b.x(), b.width() / 2, b.width() / 2,
+      // A segment has the width of its first record, as the board drawing
+      // shows it (the second may be a via's record carrying the via size).
+      items.push_back({Item::kSegment, a.y(), a.x(), b.y(), b.x(), a.width() / 2, a.width() / 2,
                        uint16_t(1u << b.layer_code()), net, name});
   }
   return items;
@@ -198,6 +200,19 @@ bool pads_connected(uint16_t pad_a, uint16_t pad_b) {
       at_point[key] = i;
     if (on_pad(p, pa)) unite(i, node_a);
     if (on_pad(p, pb)) unite(i, node_b);
+  }
+  // A vertex that lies on another segment of its layer joins it there.
+  for (uint32_t i = 0; i < n; ++i) {
+    const board::PointRecord p = board::point_record(board::kTrackBuffer, uint16_t(i));
+    for (uint32_t j = 0; j + 1 < n; ++j) {
+      const board::PointRecord a = board::point_record(board::kTrackBuffer, uint16_t(j));
+      const board::PointRecord b = board::point_record(board::kTrackBuffer, uint16_t(j + 1));
+      if (!b.join_flag() || a.layer_code() != p.layer_code() || b.layer_code() != p.layer_code())
+        continue;
+      if (orientation(a.y(), a.x(), b.y(), b.x(), p.y(), p.x()) == 0 &&
+          on_segment(a.y(), a.x(), b.y(), b.x(), p.y(), p.x()))
+        unite(i, j);
+    }
   }
   return find(node_a) == find(node_b);
 }

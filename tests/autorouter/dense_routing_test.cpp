@@ -1,0 +1,79 @@
+// Routing every link of dense generated boards and checking the result
+// with the rule check: no route may come closer to another net's copper
+// than its isolation, whatever the pitch and the isolations.
+#include <gtest/gtest.h>
+
+#include "autorouter/map_build.h"
+#include "autorouter/route_link.h"
+#include "autorouter/route_parameters.h"
+#include "autorouter/router_state.h"
+#include "dense_board.h"
+#include "router_fixture.h"
+#include "rule_check.h"
+
+namespace autorouter {
+namespace {
+
+struct DenseCase {
+  const char* name;
+  uint16_t grid;
+  uint8_t strategy;
+  uint16_t track, via, line_line, line_via, via_via;
+  uint32_t seed;
+  int16_t origin = 500;  // 513: every pad off the grid
+};
+
+class DenseRoutingTest : public ::testing::TestWithParam<DenseCase> {};
+
+// Catches any rasterising or opening that lets a route or via too close to
+// another net: diagonal bands, their ends, pad corners, corridors, vias.
+TEST_P(DenseRoutingTest, RoutesKeepEveryIsolation) {
+  const DenseCase& c = GetParam();
+  test_support::start_router(c.grid);
+  RouteParameters& p = route_parameters();
+  p.default_track_width = p.track_width = c.track;
+  p.default_via_size = p.via_size = c.via;
+  p.default_isolation[0] = p.isolation[0] = c.line_line;
+  p.default_isolation[1] = p.isolation[1] = c.line_via;
+  p.default_isolation[2] = p.isolation[2] = c.via_via;
+  test_support::use_shipped_strategy(c.strategy);
+  test_support::DenseBoard shape;
+  shape.seed = c.seed;
+  shape.origin = c.origin;
+  const uint16_t links = test_support::make_dense_board(shape);
+  ASSERT_GT(links, 40);
+  ASSERT_TRUE(enter_router_memory());
+  router_state().statistics.routes = links;
+  int routed = 0;
+  for (uint16_t i = 0; i < links; ++i) {
+    if (route_link(i) == RouteOutcome::kRouted) {
+      ++routed;
+      const LinkFields f = read_link(i);
+      EXPECT_TRUE(test_support::pads_connected(f.pad_a, f.pad_b)) << "link " << i;
+    }
+  }
+  const auto violations = test_support::check_isolations(
+      {int32_t(c.line_line), int32_t(c.line_via), int32_t(c.via_via)});
+  EXPECT_TRUE(violations.empty()) << violations.size() << " violations; first: "
+                                  << (violations.empty() ? "" : violations.front());
+  // Most links of these boards are routable; a router that fails them all
+  // would pass the rule check trivially.
+  EXPECT_GT(routed, int(links) * 6 / 10) << routed << " of " << links;
+  RecordProperty("routed", routed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, DenseRoutingTest,
+    ::testing::Values(DenseCase{"grid25_normal", 25, 0, 15, 45, 15, 15, 20, 1},
+                      DenseCase{"grid25_flexible", 25, 1, 15, 45, 15, 15, 20, 2},
+                      DenseCase{"grid20_extensive", 20, 2, 12, 40, 12, 12, 15, 3},
+                      DenseCase{"grid10_normal_fine", 10, 0, 10, 30, 8, 8, 10, 4},
+                      DenseCase{"grid50_normal_coarse", 50, 0, 15, 45, 15, 15, 20, 5},
+                      DenseCase{"grid25_no_via", 25, 5, 15, 45, 15, 15, 20, 6},
+                      DenseCase{"grid25_wide_isolation", 25, 0, 20, 50, 25, 25, 30, 7},
+                      DenseCase{"grid25_pads_off_grid", 25, 0, 15, 45, 15, 15, 20, 8, 513},
+                      DenseCase{"grid10_pads_off_grid", 10, 1, 12, 35, 10, 12, 14, 9, 507}),
+    [](const ::testing::TestParamInfo<DenseCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace autorouter
