@@ -17,8 +17,8 @@
 
 namespace test_support {
 
-void start_router(uint16_t grid) {
-  start_editor();
+void start_router(uint16_t grid, const std::string& keys) {
+  start_editor(keys);
   autorouter::make_fresh_router_state();
   autorouter::strategy_state() = autorouter::StrategyState{};
   autorouter::load_route_parameters(config::configuration_area());

@@ -24,7 +24,7 @@ struct PadSpec {
 // Starts the machine, empties the board and the router, sets the grid,
 // two layers with working layers 0 and 1, the default route parameters and
 // plenty of free memory.
-void start_router(uint16_t grid = 25);
+void start_router(uint16_t grid = 25, const std::string& keys = "");
 
 // Appends a module holding these pads; returns the pad references.
 std::vector<uint16_t> add_pads(const std::vector<PadSpec>& pads);
