@@ -104,3 +104,34 @@ uint8_t cell_at_point(int16_t y, int16_t x, uint8_t layer) {
 }
 
 }  // namespace test_support
+
+#include "display/screen_services.h"
+
+namespace test_support {
+namespace {
+
+std::vector<uint8_t> text_cells(int row, int column, int count) {
+  std::vector<uint8_t> pixels;
+  screen::select_full_screen();
+  const int base = screen::text_base_line(int16_t(row));
+  for (int y = base - 8; y <= base; ++y)
+    for (int x = 8 * column; x < 8 * (column + count); ++x)
+      pixels.push_back(screen::read_pixel(int16_t(x), int16_t(y)));
+  screen::select_board_area();
+  return pixels;
+}
+
+}  // namespace
+
+bool shows(const char* text, int row, int column, uint8_t colour) {
+  const int n = int(std::string(text).find('$'));
+  const std::vector<uint8_t> before = text_cells(row, column, n);
+  bool lit = false;
+  for (uint8_t p : before) lit = lit || p == colour;
+  screen::select_full_screen();
+  screen::draw_string(text, int16_t(column), int16_t(row), colour, 0, 0);
+  const bool same = text_cells(row, column, n) == before;
+  return lit && same;
+}
+
+}  // namespace test_support

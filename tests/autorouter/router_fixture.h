@@ -41,3 +41,10 @@ void use_shipped_strategy(uint8_t number);
 uint8_t cell_at_point(int16_t y, int16_t x, uint8_t layer);
 
 }  // namespace test_support
+
+namespace test_support {
+// True when `text` ("$"-ended) stands on the screen at text row `row`,
+// column `column`, in `colour`: drawing it again changes nothing, and it
+// is not blank.
+bool shows(const char* text, int row, int column, uint8_t colour);
+}  // namespace test_support
