@@ -49,10 +49,30 @@ struct BoardFileLayout {
 // False when any of these fails (a file shorter than the header too).
 bool check_board_header(std::span<const uint8_t> file, BoardFileLayout* layout);
 
+// The record rules of the module record at the start of `record`, whose
+// bytes run to module end: its sections start at 48 or later and follow in
+// order (outline start <= outline end <= name-text end <= pad end <= record
+// length), hold whole entries (6 bytes for outline points, 24 for name texts
+// and pads), and the record lies within `record`. Its record length, or 0
+// when it breaks a rule. The point records and the reference words of the
+// track buffer are not looked at: a stale reference means no net.
+uint16_t checked_module_record_length(std::span<const uint8_t> record);
+
+// The record rules of a board file whose header has passed the check: the
+// module records from 48 each keep the rules above and their record lengths
+// chain exactly to module end; the free texts' lengths (24 plus the count
+// byte) chain exactly to text end.
+bool check_board_records(std::span<const uint8_t> file, const BoardFileLayout& layout);
+
+// The whole check of a board file: its header, then its records.
+bool check_board_file(std::span<const uint8_t> file, BoardFileLayout* layout);
+
 // Copies a checked board file into `board`: the header into module buffer
 // bytes 0-47, the layer count code, and every section, setting module end,
 // text end and the three counts. False, and `board` untouched, when the
-// header check fails. The caller resets the board first.
+// file fails check_board_file. The caller resets the board first. Every
+// load of a board file (Load Board, the start-up board, Restore Backup)
+// goes through here.
 bool load_board_image(std::span<const uint8_t> file, BoardState& board);
 
 // The six parts of the board file of `board`, in file order: header, module
@@ -76,7 +96,7 @@ void prepare_board_for_saving();
 
 enum class BoardRead : uint8_t {
   kLoaded,        // the file's board is in memory
-  kNotBoardFile,  // wrong magic byte or a header that does not fit: the board is empty
+  kNotBoardFile,  // wrong magic byte, a header or a record that does not fit: the board is empty
   kReadFailed,    // the file could not be read in full: the board is empty
 };
 // Reads the file the file services have open (opened by the current name)

@@ -1,5 +1,6 @@
 // Board file images as bytes: the header check, the copy of a file into the
-// buffers and the parts a save writes. Nothing here touches a file or the
+// buffers and the parts a save writes (the record check is in
+// board_image_check.cpp). Nothing here touches a file or the
 // screen, so the fuzzer calls these directly.
 #include <cstring>
 
@@ -44,7 +45,7 @@ bool check_board_header(std::span<const uint8_t> file, BoardFileLayout* layout) 
 
 bool load_board_image(std::span<const uint8_t> file, BoardState& board) {
   BoardFileLayout l;
-  if (!check_board_header(file, &l)) return false;
+  if (!check_board_file(file, &l)) return false;
   const uint8_t* at = file.data();
   std::memcpy(board.module_buffer.data(), at, kBoardHeaderBytes + l.module_bytes);
   at += kBoardHeaderBytes + l.module_bytes;

@@ -7,17 +7,20 @@ namespace {
 
 uint8_t* modules() { return board_state().module_buffer.data(); }
 
-// The entry after `current` (or the first when current is kNoRecord) of the
-// section from `begin` to `end` (record-relative) of `module`.
-uint16_t section_entry(uint16_t module, uint16_t begin, uint16_t end, uint16_t entry_bytes,
-                       uint16_t current) {
-  const ModuleHeader header = module_at(module);
-  const uint32_t record_end = uint32_t(module) + header.record_length();
-  const uint32_t section_end = std::min<uint32_t>(uint32_t(module) + end, record_end);
-  const uint32_t next =
-      current == kNoRecord ? uint32_t(module) + begin : uint32_t(current) + entry_bytes;
-  if (next + entry_bytes > section_end) return kNoRecord;
-  return uint16_t(next);
+// The fill ends, never past their buffers whatever the fill states say.
+uint32_t module_end() { return std::min<uint32_t>(board_state().module_end, kModuleBufferBytes); }
+uint32_t text_end() { return std::min<uint32_t>(board_state().text_end, kTextBufferBytes); }
+
+// The section from `begin` to `end` (record-relative words) of the record at
+// `module`, kept between the header's end and the record's end.
+SectionBounds section(uint16_t module, uint32_t record_end, uint16_t begin, uint16_t end,
+                      uint16_t entry_bytes) {
+  const uint32_t body = uint32_t(module) + kModuleHeaderBytes;
+  SectionBounds s;
+  s.begin = std::max(uint32_t(module) + begin, body);
+  s.end = std::min(uint32_t(module) + end, record_end);
+  s.entry_bytes = entry_bytes;
+  return s;
 }
 
 }  // namespace
@@ -30,42 +33,48 @@ FreeText free_text_at(uint16_t offset) {
   return FreeText{{board_state().text_buffer.data(), offset}};
 }
 
-namespace {
-
-// A record that starts at `module` and fits before module end, or kNoRecord.
-uint16_t valid_module(uint32_t module) {
-  const uint32_t end = board_state().module_end;
-  if (module + kModuleHeaderBytes > end) return kNoRecord;
+uint16_t module_starting_at(uint32_t module) {
+  const uint32_t end = module_end();
+  if (module < kFirstModuleOffset || module + kModuleHeaderBytes > end) return kNoRecord;
   const uint16_t length = module_at(uint16_t(module)).record_length();
   if (length < kModuleHeaderBytes || module + length > end) return kNoRecord;
   return uint16_t(module);
 }
 
-}  // namespace
-
-uint16_t first_module() { return valid_module(kFirstModuleOffset); }
+uint16_t first_module() { return module_starting_at(kFirstModuleOffset); }
 
 uint16_t next_module(uint16_t module) {
-  return valid_module(uint32_t(module) + module_at(module).record_length());
+  // A stale offset (the last find on an earlier board, say) is no record:
+  // its length word may lie past the buffer.
+  if (module_starting_at(module) == kNoRecord) return kNoRecord;
+  return module_starting_at(uint32_t(module) + module_at(module).record_length());
 }
 
-uint16_t first_outline_point(uint16_t module) { return next_outline_point(module, kNoRecord); }
+ModuleBounds module_bounds(uint16_t module) {
+  ModuleBounds b;
+  const uint32_t end = module_end();
+  if (uint32_t(module) + kModuleHeaderBytes > end) return b;  // no sections at all
+  const ModuleHeader h = module_at(module);
+  b.module = module;
+  b.record_end = std::min(uint32_t(module) + h.record_length(), end);
+  b.outline = section(module, b.record_end, h.outline_start(), h.outline_end(), kOutlinePointBytes);
+  b.name_texts = section(module, b.record_end, h.outline_end(), h.name_text_end(), kNameTextBytes);
+  b.pads = section(module, b.record_end, h.name_text_end(), h.pad_end(), kPadRecordBytes);
+  return b;
+}
+
+uint16_t first_outline_point(uint16_t module) { return module_bounds(module).outline.first(); }
 uint16_t next_outline_point(uint16_t module, uint16_t point) {
-  const ModuleHeader h = module_at(module);
-  return section_entry(module, h.outline_start(), h.outline_end(), kOutlinePointBytes, point);
+  return module_bounds(module).outline.next(point);
 }
 
-uint16_t first_name_text(uint16_t module) { return next_name_text(module, kNoRecord); }
+uint16_t first_name_text(uint16_t module) { return module_bounds(module).name_texts.first(); }
 uint16_t next_name_text(uint16_t module, uint16_t text) {
-  const ModuleHeader h = module_at(module);
-  return section_entry(module, h.outline_end(), h.name_text_end(), kNameTextBytes, text);
+  return module_bounds(module).name_texts.next(text);
 }
 
-uint16_t first_pad(uint16_t module) { return next_pad(module, kNoRecord); }
-uint16_t next_pad(uint16_t module, uint16_t pad) {
-  const ModuleHeader h = module_at(module);
-  return section_entry(module, h.name_text_end(), h.pad_end(), kPadRecordBytes, pad);
-}
+uint16_t first_pad(uint16_t module) { return module_bounds(module).pads.first(); }
+uint16_t next_pad(uint16_t module, uint16_t pad) { return module_bounds(module).pads.next(pad); }
 
 uint16_t module_containing(uint16_t offset) {
   for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m)) {
@@ -78,7 +87,7 @@ uint16_t module_containing(uint16_t offset) {
 namespace {
 
 uint16_t valid_text(uint32_t text) {
-  const uint32_t end = board_state().text_end;
+  const uint32_t end = text_end();
   if (text + kFreeTextFieldBytes > end) return kNoRecord;
   if (text + free_text_at(uint16_t(text)).record_length() > end) return kNoRecord;
   return uint16_t(text);

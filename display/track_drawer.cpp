@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "board/board_buffers.h"
-#include "board/pad_record.h"
+#include "board/board_walk.h"
+#include "board/pad_reference.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
@@ -47,13 +48,10 @@ uint8_t via_colour(uint8_t point_kind) {
 }
 
 // The net name of the pad a reference word names, or nullptr when the word
-// cannot name a pad record of the module buffer.
+// names no pad record (no net).
 const uint8_t* referenced_net_name(uint16_t reference) {
-  board::BoardState& b = board::board_state();
-  if (reference < board::kFirstModuleOffset ||
-      uint32_t(reference) + board::kPadRecordBytes > b.module_end)
-    return nullptr;
-  return board::PadRecord{{b.module_buffer.data(), reference}}.net_name();
+  if (!board::is_pad_reference(reference)) return nullptr;
+  return board::pad_at(reference).net_name();
 }
 
 }  // namespace
@@ -73,7 +71,9 @@ void draw_track_pair(uint16_t index, uint8_t write_mode) {
   if (!straightened_pair(board::kTrackBuffer, index, &first, &second, &a, &b)) return;
   if (first.layer_code() == second.layer_code()) {
     uint8_t colour = colour_table()[kLayerColourEntry + first.layer_code()];
-    if (in_highlighted_net(first.reference_word())) colour ^= kHighlightBit;
+    // A fill record's word is its zone's identifier, not a net.
+    if (first.point_kind() < board::kCopperFill && in_highlighted_net(first.reference_word()))
+      colour ^= kHighlightBit;
     segment(a, &b, colour, int16_t(first.width() / scale()), write_mode);
     return;
   }

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "plot/plot_commands.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 
@@ -19,36 +20,6 @@ using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
 
-// Commands of these menus. Each ends by leaving its menu; the plot code gives
-// them their work.
-void plot_scale_select() { leave_menu(); }
-void plot_window_place() { leave_menu(); }
-void plot_window_rotate() { leave_menu(); }
-void paper_size_select() { leave_menu(); }
-void solder_mask_guard() { leave_menu(); }
-void drill_type_select() { leave_menu(); }
-void drill_pads_diameter() { leave_menu(); }
-void drill_via_diameter() { leave_menu(); }
-void pen_select() { leave_menu(); }
-void destination_serial() { leave_menu(); }
-void destination_parallel() { leave_menu(); }
-void destination_disk() { leave_menu(); }
-void serial_channel_select() { leave_menu(); }
-void baud_rate_select() { leave_menu(); }
-void parity_select() { leave_menu(); }
-void word_length_select() { leave_menu(); }
-void stop_bits_select() { leave_menu(); }
-void parallel_channel_select() { leave_menu(); }
-// Choices that lead on to the next question; the plot code stores the choice.
-void plot_layer_select() { open_submenu(plot_board_menu); }
-void plot_board_select() { open_submenu(plot_mode_menu); }
-void plot_mode_select() { open_submenu(pen_menu); }
-void silk_side_component() { open_submenu(silk_component_side_menu); }
-void silk_side_solder() { open_submenu(silk_solder_side_menu); }
-void silk_content_select() { open_submenu(pen_menu); }
-void solder_mask_side() { open_submenu(pen_menu); }
-void drill_layers_select() { open_submenu(pen_menu); }
-
 namespace {
 
 void plot_scale() { open_submenu(plot_scale_menu); }
@@ -57,17 +28,19 @@ void plot_item() { open_submenu(item_to_plot_menu); }
 void plot_destination() { open_submenu(destination_menu); }
 void plot_window_place_bar() { open_submenu(plot_place_bar_menu); }
 void plot_window_size() { open_submenu(paper_size_menu); }
-void item_layer() { open_submenu(plot_layer_menu); }
+void item_layer() { open_plot_layer_list(); }
 void item_silk_screen() { open_submenu(silk_screen_menu); }
 void item_solder_mask() { open_submenu(solder_mask_menu); }
 void item_drill_template() { open_submenu(drill_template_menu); }
 void drill_type() { open_submenu(drill_type_menu); }
-void drill_layers() { open_submenu(drill_layers_menu); }
+void drill_layers() { open_drill_layers_list(); }
 void serial_channel() { open_submenu(serial_channel_menu); }
 void serial_baud_rate() { open_submenu(baud_rate_menu); }
 void serial_parity() { open_submenu(parity_menu); }
 void serial_word_length() { open_submenu(word_length_menu); }
 void serial_stop_bits() { open_submenu(stop_bits_menu); }
+void port_settings_serial() { open_submenu(serial_menu); }
+void port_settings_parallel() { open_submenu(parallel_menu); }
 
 constinit MenuItems plot_items{ItemLayout::kList, "Plot",         "Scale",
                                "Window",          "Item to Plot", "Destination"};
@@ -165,9 +138,12 @@ constexpr auto pen_handlers = every_item<10>(pen_select);
 
 constinit MenuItems destination_items{ItemLayout::kList, "Destination", "Serial", "Parallel",
                                       "Disk"};
-constexpr auto destination_keys = item_keys("SPD");
-constexpr Handler destination_handlers[] = {nullptr, destination_serial, destination_parallel,
-                                            destination_disk};
+// Hidden items 4 and 5 (keys C and L) open the serial and parallel port
+// settings, since choosing Serial or Parallel plots at once.
+constexpr auto destination_keys = item_keys("SPD", {{'C', 4}, {'L', 5}});
+constexpr Handler destination_handlers[] = {nullptr,          destination_serial,
+                                            destination_parallel, destination_disk,
+                                            port_settings_serial, port_settings_parallel};
 
 constinit MenuItems serial_items{ItemLayout::kList, "Serial",      "Channel",  "Baud Rate",
                                  "Parity",          "Word Length", "Stop Bits"};

@@ -8,23 +8,27 @@ namespace shell {
 
 void for_each_board_point(const std::function<void(uint8_t* y, uint8_t* x)>& visit) {
   using namespace board;
-  for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m)) {
+  // Turn Board writes through what it visits: each record's bounds are read
+  // before its first point is visited, and the walk goes on from them.
+  for (uint16_t m = first_module(); m != kNoRecord;) {
+    const ModuleBounds bounds = module_bounds(m);
     const ModuleHeader header = module_at(m);
     visit(header.at(ModuleHeader::kAnchorY), header.at(ModuleHeader::kAnchorX));
     visit(header.at(ModuleHeader::kYMin), header.at(ModuleHeader::kXMin));
     visit(header.at(ModuleHeader::kYMax), header.at(ModuleHeader::kXMax));
-    for (uint16_t p = first_outline_point(m); p != kNoRecord; p = next_outline_point(m, p)) {
+    for (uint16_t p = bounds.outline.first(); p != kNoRecord; p = bounds.outline.next(p)) {
       const OutlinePoint point = outline_point_at(p);
       visit(point.at(OutlinePoint::kY), point.at(OutlinePoint::kX));
     }
-    for (uint16_t t = first_name_text(m); t != kNoRecord; t = next_name_text(m, t)) {
+    for (uint16_t t = bounds.name_texts.first(); t != kNoRecord; t = bounds.name_texts.next(t)) {
       const NameText text = name_text_at(t);
       visit(text.at(NameText::kY), text.at(NameText::kX));
     }
-    for (uint16_t p = first_pad(m); p != kNoRecord; p = next_pad(m, p)) {
+    for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p)) {
       const PadRecord pad = pad_at(p);
       visit(pad.at(PadRecord::kY), pad.at(PadRecord::kX));
     }
+    m = next_module(bounds);
   }
   for (uint16_t t = first_free_text(); t != kNoRecord; t = next_free_text(t)) {
     const FreeText text = free_text_at(t);

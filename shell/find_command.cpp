@@ -30,8 +30,7 @@ bool same_letters(const uint8_t* text, const char* key, uint8_t length) {
 FindHit search_module_name(const char* key, uint8_t length, uint16_t start_module) {
   using namespace board;
   if (length == 0 || length > kFindKeyChars) return {kNoFind, kNoFind};
-  const BoardState& s = board_state();
-  if (start_module < kFirstModuleOffset || start_module >= s.module_end) return {kNoFind, kNoFind};
+  if (module_starting_at(start_module) == kNoRecord) return {kNoFind, kNoFind};
   for (uint16_t m = start_module; m != kNoRecord; m = next_module(m)) {
     for (uint16_t t = first_name_text(m); t != kNoRecord; t = next_name_text(m, t)) {
       if (same_letters(name_text_at(t).text(), key, length)) return {m, t};
@@ -49,12 +48,13 @@ FindHit find_module_dialogue(const MessageRecord& prompt) {
   read_line(0, uint8_t(message_length(prompt)), buffer);
   const uint8_t typed = buffer[1];
 
-  uint16_t start = board::kFirstModuleOffset;
+  uint16_t start = board::first_module();
   if (typed != 0) {
     std::memset(s.last_find_key, ' ', kFindKeyChars);
     std::memcpy(s.last_find_key, buffer + 2, typed);
     s.last_find_length = typed;
-  } else if (s.last_find_module != kNoFind) {
+  } else if (s.last_find_module != kNoFind &&
+             s.last_find_records == board::board_state().records_reordered) {
     // Continue after the module found last, with the key used then.
     start = board::next_module(s.last_find_module);
   } else {
@@ -70,6 +70,7 @@ FindHit find_module_dialogue(const MessageRecord& prompt) {
   }
   s.last_find_module = hit.module;
   s.last_find_text = hit.text;
+  s.last_find_records = board::board_state().records_reordered;
   return hit;
 }
 

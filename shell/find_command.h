@@ -16,7 +16,8 @@ struct FindHit {
 // Searches the modules from `start_module` on, in buffer order, and each of
 // their name texts in order, for a text whose first `length` characters
 // equal those of `key`, upper and lower case alike (bit 5 ignored). An
-// empty key matches nothing; so does a start at or past module end.
+// empty key matches nothing; so does a start where no whole module record
+// lies before module end (module_starting_at).
 FindHit search_module_name(const char* key, uint8_t length, uint16_t start_module);
 
 // The dialogue: `prompt` at row 0, column 0, a name of at most 8 characters

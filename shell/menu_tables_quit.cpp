@@ -7,8 +7,9 @@
 #include "board/board_file.h"
 #include "display/board_redraw.h"
 #include "editing/menu_tables_place.h"
-#include "library/menu_tables_library.h"
+#include "library/library_workspace.h"
 #include "plot/menu_tables_plot.h"
+#include "plot/plot_commands.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/leaving.h"
 #include "shell/menu_engine.h"
@@ -71,9 +72,9 @@ void initialize_restore_backup() {
 void initialize_gerber_file() { leave_menu(); }
 void initialize_hpgl_file() { leave_menu(); }
 void report_netlist() { leave_menu(); }
-void report_gerber_tool() { leave_menu(); }
-void quit_library() { open_submenu(library::library_menu); }
-void quit_plot() { open_submenu(plot::plot_menu); }
+void report_gerber_tool() { plot::report_gerber_tool(); }
+void quit_library() { library::open_library_editor(); }
+void quit_plot() { plot::open_plot_menu(); }
 
 namespace {
 

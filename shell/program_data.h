@@ -19,6 +19,10 @@ constexpr uint16_t kDataSegmentAfterPsp = 0x10;
 constexpr uint16_t kConfigurationAreaOffset = 0x0000;  // 1,419 bytes
 constexpr uint16_t kOverlayParameterBlockOffset = 0x0590;  // 7 bytes
 constexpr uint16_t kPlotterNameOffset = 0x05A0;  // scratch for the plotter file name
+// The blocks the plotter driver reads by far address (plot/plotter_entries.h).
+constexpr uint16_t kPlotPointBlockOffset = 0x05C0;   // 8 bytes
+constexpr uint16_t kPlotCircleBlockOffset = 0x05C8;  // 6 bytes
+constexpr uint16_t kPlotPortBlockOffset = 0x05D0;    // 9 bytes
 
 uint16_t data_segment();
 uint8_t* data_at(uint16_t offset, uint32_t count = 1);

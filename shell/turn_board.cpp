@@ -37,21 +37,24 @@ void turn_board_records(bool turning_on) {
     }
   });
   const uint8_t step = turning_on ? 1 : uint8_t(-1);
-  for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m)) {
+  for (uint16_t m = first_module(); m != kNoRecord;) {
+    // The bounds are read before anything of the record is written.
+    const ModuleBounds bounds = module_bounds(m);
     const ModuleHeader header = module_at(m);
     normalise_box(header);
     header.set_orientation(uint8_t((header.orientation() + step) & 3));
-    for (uint16_t t = first_name_text(m); t != kNoRecord; t = next_name_text(m, t)) {
+    for (uint16_t t = bounds.name_texts.first(); t != kNoRecord; t = bounds.name_texts.next(t)) {
       const NameText text = name_text_at(t);
       text.set_orientation(uint8_t((text.orientation() + step) & 1));
     }
     // A placed pad's orientation is its library value plus the module's
     // quarter turns, so it turns with the module; otherwise rectangular
     // pads would keep their old width and height the wrong way round.
-    for (uint16_t p = first_pad(m); p != kNoRecord; p = next_pad(m, p)) {
+    for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p)) {
       const PadRecord pad = pad_at(p);
       pad.set_orientation(uint8_t((pad.orientation() + step) & 3));
     }
+    m = next_module(bounds);
   }
   for (uint16_t t = first_free_text(); t != kNoRecord; t = next_free_text(t)) {
     const FreeText text = free_text_at(t);

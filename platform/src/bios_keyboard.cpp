@@ -66,6 +66,17 @@ bool check_key(uint16_t* code) {
   return true;
 }
 
+bool check_interruption_key(uint16_t* code) {
+  machine::poll_for_interruption();
+  TypeAhead& b = type_ahead();
+  if (b.count == 0) return false;
+  const uint16_t key = b.codes[b.head];
+  b.head = (b.head + 1) % kTypeAheadKeys;
+  --b.count;
+  if (code) *code = key;
+  return true;
+}
+
 uint16_t read_key() {
   for (;;) {
     machine::poll_input();

@@ -28,10 +28,18 @@ InputState& input() {
 
 }  // namespace
 
-void poll_input() {
+namespace {
+
+// What every look at the input does, with or without feeding the script.
+void poll(bool feed_script) {
   FrontEnd* fe = front_end();
   if (fe) fe->pump();
-  if (bios::detail::buffer_empty()) key_script::feed();
+  if (bios::detail::buffer_empty()) {
+    if (feed_script)
+      key_script::feed();
+    else
+      key_script::feed_at_break();
+  }
   dos::detail::deliver_ticks();
   if (!fe || options().headless) return;
 
@@ -45,6 +53,12 @@ void poll_input() {
     s.last_present = now;
   }
 }
+
+}  // namespace
+
+void poll_input() { poll(true); }
+
+void poll_for_interruption() { poll(false); }
 
 bool script_done() { return key_script::done(); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/host_faults.h"
 #include "platform/machine.h"
 
 namespace machine {
@@ -33,6 +34,10 @@ FrontEnd* front_end();
 // console input): pumps the front end, feeds the next script item when the
 // keyboard buffer is empty, delivers timer ticks, presents the screen.
 void poll_input();
+// The same for a check for an interruption during long work: the key script
+// is not fed (scripted keys wait for the program to wait for input), except
+// that a {@break} directive next in the script delivers the item after it.
+void poll_for_interruption();
 // True when the key script is used up (always true without a script).
 bool script_done();
 // Headless, script used up, and the program waits for input: ends the run.
@@ -87,3 +92,9 @@ void reset_vectors(bool mouse_present);
 void deliver_ticks();  // runs the 1C hex chain once per elapsed tick
 void close_all_files();
 }  // namespace dos::detail
+
+namespace host_faults::detail {
+// Tells the observer about a coming host call of kind `call` and returns
+// the errno it is planned to fail with, or 0 when it goes ahead.
+int before(Call call);
+}  // namespace host_faults::detail

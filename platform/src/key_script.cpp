@@ -42,6 +42,10 @@ bool parse_directive(std::string_view body, Item* item) {
     item->file = std::string(rest);
     return true;
   }
+  if (word == "break" && rest.empty()) {
+    item->kind = Item::kBreak;
+    return true;
+  }
   if (word == "key") {
     int code = 0;
     if (!parse_int(rest, 16, &code) || code < 0 || code > 0xFFFF) return false;
@@ -129,8 +133,17 @@ void feed() {
         if (!machine::write_screenshot(item.file))
           std::fprintf(stderr, "cannot write screenshot %s\n", item.file.c_str());
         break;  // and deliver the next item too
+      case Item::kBreak:
+        break;  // waited for input before any check: the next item comes now
     }
   }
+}
+
+void feed_at_break() {
+  Script& s = script();
+  if (s.next >= s.items.size() || s.items[s.next].kind != Item::kBreak) return;
+  ++s.next;
+  feed();
 }
 
 void give_back() {

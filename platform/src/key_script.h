@@ -8,6 +8,9 @@
 //   {@mouse X Y}              mouse to screen pixel X, Y
 //   {@left} {@right}          press and release a button
 //   {@shot FILE}              write the screen to FILE at that moment
+//   {@break}                  the next item arrives at the program's next
+//                             check for an interruption (long work), not
+//                             only when it waits for input
 //
 // Line breaks are ignored; a braced word that names nothing is skipped.
 #include <cstdint>
@@ -18,7 +21,7 @@
 namespace key_script {
 
 struct Item {
-  enum Kind { kKey, kMouseMove, kLeftClick, kRightClick, kShot };
+  enum Kind { kKey, kMouseMove, kLeftClick, kRightClick, kShot, kBreak };
   Kind kind = kKey;
   uint16_t code = 0;  // kKey
   int x = 0, y = 0;   // kMouseMove
@@ -34,6 +37,9 @@ bool done();
 // the buffer, a mouse item acts on the mouse driver, a shot is written and
 // the item after it is delivered too.
 void feed();
+// At a check for an interruption: when the next item is a {@break}, takes
+// it and delivers the item after it as feed() does; otherwise nothing.
+void feed_at_break();
 // The key delivered last was flushed from the keyboard buffer unread: it is
 // delivered again.
 void give_back();

@@ -69,13 +69,21 @@ bool parse_options(int argc, char** argv, Options* out) {
       options_ended = true;
       continue;
     }
-    const bool takes_value =
-        arg == "--keys" || arg == "--keys-file" || arg == "--screenshot" || arg == "--events";
+    // "--com1" .. "--com4", "--lpt1" .. "--lpt4": the port's host path.
+    std::string* port = nullptr;
+    if (arg.size() == 6 && arg[5] >= '1' && arg[5] <= '4') {
+      if (arg.compare(0, 5, "--com") == 0) port = &parsed.com[arg[5] - '1'];
+      if (arg.compare(0, 5, "--lpt") == 0) port = &parsed.lpt[arg[5] - '1'];
+    }
+    const bool takes_value = port != nullptr || arg == "--keys" || arg == "--keys-file" ||
+                             arg == "--screenshot" || arg == "--events";
     if (takes_value && i + 1 >= argc) {
       std::fprintf(stderr, "option %s needs a value\n", arg.c_str());
       return false;
     }
-    if (arg == "--headless") {
+    if (port != nullptr) {
+      *port = argv[++i];
+    } else if (arg == "--headless") {
       parsed.headless = true;
     } else if (arg == "--no-mouse") {
       parsed.mouse = false;
@@ -121,6 +129,7 @@ void start(const Options& opts) {
   ega::reset();
   key_script::load(opts.keys);
   clear_close_request();
+  host_faults::clear();
 
   if (!opts.headless) {
     m.front_end = make_window_front_end();

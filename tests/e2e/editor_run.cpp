@@ -47,10 +47,26 @@ uint32_t ega_rgb(int colour) {
   return kPalette[colour & 15];
 }
 
+// The folder that holds this test process's workspaces; it and all in it
+// are removed when the process ends, so runs leave nothing behind.
+const fs::path& workspace_root() {
+  struct Root {
+    fs::path path = fs::temp_directory_path() / ("pcbedit-e2e-" + std::to_string(getpid()));
+    pid_t owner = getpid();
+    ~Root() {
+      if (getpid() != owner) return;
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const Root root;
+  return root.path;
+}
+
 std::string make_workspace(const std::vector<std::string>& omit) {
   static int serial = 0;
-  fs::path dir = fs::temp_directory_path() /
-                 ("pcbedit-e2e-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
+  fs::path dir = workspace_root() / std::to_string(serial++);
+  fs::create_directories(workspace_root());
   fs::remove_all(dir);
   fs::copy(PCB_WORKSPACE, dir, fs::copy_options::recursive);
   for (const std::string& name : omit) fs::remove_all(dir / name);

@@ -1,5 +1,5 @@
 // Fuzz target of the board file reader: any bytes go through the header
-// check and the copy into the buffers. A refused file leaves the board as
+// and record checks and the copy into the buffers. A refused file leaves the board as
 // it was; an accepted one gives fill states within the capacities and
 // writes back as the very bytes it was read from.
 #include <cstdint>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::span<const uint8_t> file(data, size);
   board::BoardFileLayout layout{};
-  const bool checked = board::check_board_header(file, &layout);
+  const bool checked = board::check_board_file(file, &layout);
   const bool loaded = board::load_board_image(file, b);
   check(checked == loaded);
   if (!loaded) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "headless_machine.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ScriptKeys,
                                            KeysRow{"a{NO SUCH KEY}{}b", {0x1E61, 0x3062}},
                                            KeysRow{"{@key 0E08}{@key 4c35}", {0x0E08, 0x4C35}},
                                            KeysRow{"{@key}{@key 12345}{@bogus 1}x", {0x2D78}},
-                                           KeysRow{"{ab", {0x1A7B, 0x1E61, 0x3062}}));
+                                           KeysRow{"{ab", {0x1A7B, 0x1E61, 0x3062}}),
+                         test_support::PrintedName());
 
 // Catches directives parsed into the wrong kind or losing their arguments.
 TEST(ScriptDirectives, MouseButtonsAndShots) {
@@ -119,6 +123,32 @@ TEST(ScriptDelivery, ShotIsWrittenAndTheNextItemFollows) {
   EXPECT_EQ(bios::read_key(), 0x1E61);
   EXPECT_EQ(bios::read_key(), 0x3062);
   EXPECT_EQ(test_machine::read_text(shot).substr(1, 3), "PNG");
+}
+
+// Catches long work that takes the script's keys (or its shots) at a mere
+// check for an interruption: they wait for a real read, and only a
+// {@break} sends the key after it to the check, which takes it.
+TEST(ScriptDelivery, InterruptionChecksTakeOnlyBreakKeys) {
+  const auto shot = test_machine::scratch_folder() / "held.png";
+  machine::start(test_machine::headless("{@shot " + shot.string() + "}a{@break}b c"));
+  uint16_t code = 0;
+  EXPECT_FALSE(bios::check_interruption_key(&code));
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  EXPECT_EQ(bios::read_key(), 0x1E61);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  ASSERT_TRUE(bios::check_interruption_key(&code));
+  EXPECT_EQ(code, 0x3062);
+  EXPECT_FALSE(bios::check_interruption_key(&code));  // the space waits for a read
+  EXPECT_EQ(bios::read_key(), 0x3920);
+  EXPECT_EQ(key_script::parse("{@break}").front().kind, Item::kBreak);
+}
+
+// Catches a {@break} that no check takes swallowing the key after it: a
+// wait for input delivers that key as usual.
+TEST(ScriptDelivery, BreakBeforeAReadDeliversTheKey) {
+  machine::start(test_machine::headless("{@break}q"));
+  EXPECT_EQ(bios::read_key(), 0x1071);
+  EXPECT_TRUE(machine::script_done());
 }
 
 }  // namespace

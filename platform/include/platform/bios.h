@@ -8,6 +8,13 @@ namespace bios {
 // check_key does not remove the key; read_key waits for one and removes it.
 bool check_key(uint16_t* code);
 uint16_t read_key();
+// The look for a key that long work (the copper search, the route search,
+// plotting) makes between its steps: a key typed on the keyboard is taken
+// from the buffer and returned; true when there was one. Keys of the key
+// script are not handed out here, only when the program waits for input,
+// so a script can start long work and go on after it; a {@break}
+// directive makes the script's next key arrive at this check instead.
+bool check_interruption_key(uint16_t* code);
 
 // Video. Mode 3: 80 x 25 colour text. Mode 10 hex: EGA 640 x 350, 16 colours.
 constexpr uint8_t kTextMode = 0x03;

@@ -11,6 +11,11 @@
 //   --screenshot FILE    PNG of the screen when the run ends
 //   --events FILE        one line per tone, video-mode change and the exit
 //   --no-mouse           no mouse driver
+//   --com1 .. --com4 PATH, --lpt1 .. --lpt4 PATH
+//                        the host file or device that a DOS open or create of
+//                        the device name "com1" ... "lpt4" reaches (plotting
+//                        to a serial or parallel port); an unset device
+//                        cannot be opened (Access Denied)
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +29,8 @@ struct Options {
   std::string screenshot;   // PNG written at the end of the run
   std::string events;       // events log
   std::vector<std::string> tail;  // the DOS command tail, word by word
+  std::string com[4];  // host paths of the serial ports com1 .. com4
+  std::string lpt[4];  // host paths of the parallel ports lpt1 .. lpt4
 };
 
 // Splits argv into machine options and the command tail; false (with a
