@@ -6,8 +6,8 @@
 
 #include "autorouter/cell_encoding.h"
 #include "autorouter/grid_drawing.h"
-#include "autorouter/route_parameters.h"
 #include "autorouter/router_state.h"
+#include "routing/route_parameters.h"
 #include "autorouter/router_status.h"
 #include "autorouter/routing_grid.h"
 #include "autorouter/work_memory.h"
@@ -116,10 +116,10 @@ bool enter_router_memory() {
   grid.pair[0] = shell::working_layer(0);
   grid.pair[1] = shell::working_layer(1);
   RouterState& r = router_state();
-  const RouteParameters& p = route_parameters();
-  r.connection.track_width = p.default_track_width;
-  r.connection.via_size = p.default_via_size;
-  for (int i = 0; i < 3; ++i) r.connection.isolation[i] = p.default_isolation[i];
+  const routing::RouteParameters& p = routing::route_parameters();
+  r.connection.track_width = p.defaults[routing::kTrackWidth];
+  r.connection.via_size = p.defaults[routing::kViaSize];
+  for (int i = 0; i < 3; ++i) r.connection.isolation[i] = p.defaults[routing::kIsolationLineLine + i];
   r.connection.pair[0] = grid.pair[0];
   r.connection.pair[1] = grid.pair[1];
   r.sums = clearance_sums(r.connection.track_width, r.connection.via_size, r.connection.isolation);

@@ -9,18 +9,22 @@
 #include "autorouter/grid_drawing.h"
 #include "autorouter/map_build.h"
 #include "autorouter/route_marks.h"
-#include "autorouter/route_parameters.h"
 #include "autorouter/route_search.h"
 #include "autorouter/router_state.h"
 #include "autorouter/router_status.h"
 #include "autorouter/routing_grid.h"
-#include "autorouter/routing_statistics.h"
 #include "autorouter/strategy.h"
 #include "autorouter/work_memory.h"
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "board/board_walk.h"
 #include "config/configuration_area.h"
+#include "netlist/net_buffer.h"
+#include "netlist/net_patterns.h"
+#include "netlist/netlist_state.h"
+#include "netlist/ratsnest.h"
+#include "netlist/statistics_line.h"
+#include "routing/route_parameters.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
@@ -29,51 +33,9 @@
 
 namespace autorouter {
 
-LinkFields read_link(uint16_t index) {
-  const uint8_t* p = board::board_state().net_buffer.data() + kLinkListOffset + index * kLinkBytes;
-  return {board::le16(p), board::le16(p + 2), board::le16(p + 4), p[6], p[7]};
-}
-
-void write_link(uint16_t index, const LinkFields& link) {
-  uint8_t* p = board::board_state().net_buffer.data() + kLinkListOffset + index * kLinkBytes;
-  board::put_le16(p, link.pad_a);
-  board::put_le16(p + 2, link.pad_b);
-  board::put_le16(p + 4, link.key);
-  p[6] = link.shown;
-  p[7] = link.state;
-}
-
-uint16_t link_total() {
-  const uint16_t end = board::board_state().link_list_end;
-  return end > kLinkListOffset ? uint16_t((end - kLinkListOffset) / kLinkBytes) : 0;
-}
-
 namespace {
 
 constexpr uint16_t kSeedCost = 10000;
-
-// The first net pattern record whose pattern matches the net name: "?"
-// matches any character, a zero byte after at least one character ends
-// the pattern with a match; a pattern that starts with a zero matches none.
-int net_pattern_record(const uint8_t* net_name) {
-  uint8_t* area = config::configuration_area();
-  if (!area) return -1;
-  const config::ConfigurationArea c(area);
-  for (int r = 0; r < config::kNetPatternRecordCount; ++r) {
-    const uint8_t* pattern = c.net_pattern_field(r, config::net_pattern::kPattern);
-    if (pattern[0] == 0) continue;
-    bool match = true;
-    for (int i = 0; i < board::kNetNameChars; ++i) {
-      if (pattern[i] == 0) break;
-      if (pattern[i] != '?' && pattern[i] != net_name[i]) {
-        match = false;
-        break;
-      }
-    }
-    if (match) return r;
-  }
-  return -1;
-}
 
 struct End {
   uint16_t pad;
@@ -156,16 +118,16 @@ enum class Attempt : uint8_t { kFound, kFail, kFailAtOnce, kAborted };
 
 void setup_connection(uint16_t pad_a, bool load) {
   RouterState& r = router_state();
-  const RouteParameters& p = route_parameters();
+  const routing::RouteParameters& p = routing::route_parameters();
   ConnectionParameters c;
-  c.track_width = p.default_track_width;
-  c.via_size = p.default_via_size;
-  for (int i = 0; i < 3; ++i) c.isolation[i] = p.default_isolation[i];
+  c.track_width = p.defaults[routing::kTrackWidth];
+  c.via_size = p.defaults[routing::kViaSize];
+  for (int i = 0; i < 3; ++i) c.isolation[i] = p.defaults[routing::kIsolationLineLine + i];
   c.pair[0] = shell::working_layer(0);
   c.pair[1] = shell::working_layer(1);
   c.strategy = r.second_pass ? r.second_pass_strategy : r.first_pass_strategy;
   bool join_any = false;
-  const int record = net_pattern_record(board::pad_at(pad_a).net_name());
+  const int record = netlist::matching_net_pattern_record(board::pad_at(pad_a).net_name());
   if (record >= 0) {
     const config::ConfigurationArea area(config::configuration_area());
     const auto field = [&](config::Field f) { return *area.net_pattern_field(record, f); };
@@ -199,13 +161,7 @@ void setup_connection(uint16_t pad_a, bool load) {
   r.connection = c;
 }
 
-void toggle_link_line(uint16_t pad_a, uint16_t pad_b) {
-  const board::PadRecord a = board::pad_at(pad_a), b = board::pad_at(pad_b);
-  display::board_line({a.y(), a.x()}, {b.y(), b.x()},
-                      display::colour_table()[display::kRatsnestColourEntry], 1);
-}
-
-RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex) {
+RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex, uint16_t link) {
   RouterState& r = router_state();
   setup_connection(pad_a);
   End a = end_of(pad_a), b = end_of(pad_b);
@@ -215,7 +171,10 @@ RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex) 
     };
     if (!inside(a) || !inside(b)) return RouteOutcome::kOutside;
   }
-  toggle_link_line(pad_a, pad_b);
+  const auto toggle_line = [&] {
+    if (link != kNoLink) netlist::toggle_link_line(link);
+  };
+  toggle_line();
   const uint8_t mode = r.connection.target_mode;
   const Strategy& st = strategy_state().strategy;
   bool swap = false;
@@ -288,7 +247,8 @@ RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex) 
         draw_tracks_from(first);
         for (uint16_t i = first; i + 1 < board::board_state().track_count; ++i)
           display::draw_track_pair(i, 0);
-        r.statistics.vias = uint16_t(r.statistics.vias + vias);
+        netlist::NetlistStatistics& stats = netlist::netlist_state().statistics;
+        stats.vias = uint16_t(stats.vias + vias);
         *first_vertex = first;
         result = Attempt::kFound;
       }
@@ -304,53 +264,52 @@ RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex) 
     result = Attempt::kFail;
   }
   show_status_word(StatusWord::kBlank);
-  RoutingStatistics& s = r.statistics;
+  netlist::NetlistStatistics& s = netlist::netlist_state().statistics;
   switch (result) {
     case Attempt::kFound:
-      toggle_link_line(pad_a, pad_b);
+      toggle_line();
       ++s.links;
       if (s.routes > 0) --s.routes;
-      show_routing_statistics();
+      netlist::show_statistics_line();
       shell::done_beep();
       return RouteOutcome::kRouted;
     case Attempt::kAborted:
-      toggle_link_line(pad_a, pad_b);
-      show_routing_statistics();
+      toggle_line();
+      netlist::show_statistics_line();
       shell::note_beep();
       r.aborted = true;
       return RouteOutcome::kAborted;
     default:
-      ++s.unconn;
+      ++s.unconnected;
       if (s.routes > 0) --s.routes;
-      show_routing_statistics();
+      netlist::show_statistics_line();
       shell::note_beep();
       return RouteOutcome::kFailed;
   }
 }
 
 RouteOutcome route_link(uint16_t index) {
-  LinkFields link = read_link(index);
+  const netlist::LinkRecord link = netlist::link_at(index);
   uint16_t first = 0;
-  const RouteOutcome outcome = route_pads(link.pad_a, link.pad_b, &first);
+  const RouteOutcome outcome = route_pads(link.first_pad(), link.second_pad(), &first, index);
   switch (outcome) {
     case RouteOutcome::kRouted:
-      link.key = first;
-      link.state = kLinkRouted;
-      link.shown = 0;
+      link.set_key(first);
+      link.set_state(netlist::kRouted);
+      link.set_shown(0);
       break;
     case RouteOutcome::kFailed:
-      link.state = kLinkFailed;
-      link.shown = 1;
+      link.set_state(netlist::kRouteFailed);
+      link.set_shown(1);
       break;
     case RouteOutcome::kOutside:
-      link.state = kLinkOutside;
-      link.shown = 0;
+      link.set_state(netlist::kOutsideBlock);
+      link.set_shown(0);
       break;
     case RouteOutcome::kAborted:
-      link.shown = 0;
+      link.set_shown(0);
       break;
   }
-  write_link(index, link);
   return outcome;
 }
 

@@ -7,20 +7,6 @@
 
 namespace autorouter {
 
-// A link record of the net buffer's link list (8 bytes from byte 28,672):
-// pad A, pad B, link key, shown flag, routing state.
-constexpr uint16_t kLinkListOffset = 28672;
-constexpr uint16_t kLinkBytes = 8;
-enum LinkState : uint8_t { kLinkUnrouted = 0, kLinkRouted = 1, kLinkFailed = 2, kLinkOutside = 3 };
-
-struct LinkFields {
-  uint16_t pad_a, pad_b, key;
-  uint8_t shown, state;
-};
-LinkFields read_link(uint16_t index);
-void write_link(uint16_t index, const LinkFields& link);
-uint16_t link_total();
-
 // The net-dependent parameters for a connection from `pad_a`: width, via,
 // isolations, layer pair, strategy and target mode, from the net pattern
 // record of its net or the defaults. Sets the rebuild flag when the pair or
@@ -29,16 +15,16 @@ void setup_connection(uint16_t pad_a, bool load = true);
 
 enum class RouteOutcome : uint8_t { kRouted, kFailed, kAborted, kOutside };
 
-// The whole treatment of link `index` (its state must be 0): block check,
-// attempts, trace back, state, statistics and beeps.
+// The whole treatment of link `index` of the link list (its state must be
+// 0): block check, attempts, trace back, the link's state, the statistics
+// and the beeps.
 RouteOutcome route_link(uint16_t index);
 
-// Routes between two pads directly (what route_link does for a link's
-// pads). On success `*first_vertex` is the index of the new track's first
-// record.
-RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex);
-
-// Draws or erases (exclusive-or) the ratsnest line between two pads.
-void toggle_link_line(uint16_t pad_a, uint16_t pad_b);
+constexpr uint16_t kNoLink = 0xFFFF;
+// Routes between two pads (what route_link does for a link's pads; with
+// `link` the link's ratsnest line is shown while it is worked on). On
+// success `*first_vertex` is the index of the new track's first record.
+RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex,
+                        uint16_t link = kNoLink);
 
 }  // namespace autorouter

@@ -2,7 +2,7 @@
 // The auto-router's state between commands: the parameters of the
 // connection in force with their clearance sums, the rebuild flag, the work
 // memory, the zone-building switches of the map build, the passes and the
-// block restriction, and the routing statistics it keeps up to date.
+// block restriction. The routing statistics are the netlist's.
 #include <cstdint>
 
 #include "autorouter/clearances.h"
@@ -19,14 +19,6 @@ struct ConnectionParameters {
   uint8_t pair[2] = {0, 1};
   uint8_t strategy = 0;
   uint8_t target_mode = 2;
-};
-
-// The four counters the statistics panel shows for the router.
-struct RoutingStatistics {
-  uint16_t links = 0;   // links routed
-  uint16_t routes = 0;  // links still to route
-  uint16_t unconn = 0;  // links that failed
-  uint16_t vias = 0;
 };
 
 struct RouterState {
@@ -54,8 +46,6 @@ struct RouterState {
   bool aborted = false;  // a key or a button stopped the last search
   bool block_restriction = false;
   int16_t block_y1 = 0, block_x1 = 0, block_y2 = 0, block_x2 = 0;
-
-  RoutingStatistics statistics;
 };
 RouterState& router_state();
 // The router as at program start (tests build a fresh one).

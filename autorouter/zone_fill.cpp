@@ -6,8 +6,8 @@
 #include "autorouter/cell_encoding.h"
 #include "autorouter/grid_drawing.h"
 #include "autorouter/map_build.h"
-#include "autorouter/route_parameters.h"
 #include "autorouter/router_state.h"
+#include "routing/route_parameters.h"
 #include "autorouter/router_status.h"
 #include "autorouter/routing_grid.h"
 #include "autorouter/work_memory.h"
@@ -193,10 +193,10 @@ void fill_zone(uint8_t zone_type, int16_t seed_y, int16_t seed_x) {
       xmax = std::max<int32_t>(xmax, z.x());
     }
     choose_window_for_box(ymin, ymax, xmin, xmax);
-    const RouteParameters& p = route_parameters();
-    r.connection.track_width = p.default_track_width;
-    r.connection.via_size = p.default_via_size;
-    for (int i = 0; i < 3; ++i) r.connection.isolation[i] = p.default_isolation[i];
+    const routing::RouteParameters& p = routing::route_parameters();
+    r.connection.track_width = p.defaults[routing::kTrackWidth];
+    r.connection.via_size = p.defaults[routing::kViaSize];
+    for (int i = 0; i < 3; ++i) r.connection.isolation[i] = p.defaults[routing::kIsolationLineLine + i];
     r.sums = clearance_sums(r.connection.track_width, r.connection.via_size, r.connection.isolation);
     build_map();
     for (uint16_t i = 1; i < s.zone_count; ++i) {
@@ -216,7 +216,7 @@ void fill_zone(uint8_t zone_type, int16_t seed_y, int16_t seed_x) {
     if (try_mark(cell_of(seed_y), cell_of(seed_x), layer)) {
       flood(box, layer);
       const uint16_t remembered = s.track_count;
-      const uint8_t width = zone_type == kCopperZone ? uint8_t(p.default_track_width) : kMarkWidth;
+      const uint8_t width = zone_type == kCopperZone ? uint8_t(p.defaults[routing::kTrackWidth]) : kMarkWidth;
       if (write_strokes(zone_type, box, layer, width, id)) {
         filled = true;
       } else {

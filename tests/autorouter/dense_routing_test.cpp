@@ -5,7 +5,9 @@
 
 #include "autorouter/map_build.h"
 #include "autorouter/route_link.h"
-#include "autorouter/route_parameters.h"
+#include "netlist/net_buffer.h"
+#include "netlist/netlist_state.h"
+#include "routing/route_parameters.h"
 #include "autorouter/router_state.h"
 #include "dense_board.h"
 #include "router_fixture.h"
@@ -30,12 +32,9 @@ class DenseRoutingTest : public ::testing::TestWithParam<DenseCase> {};
 TEST_P(DenseRoutingTest, RoutesKeepEveryIsolation) {
   const DenseCase& c = GetParam();
   test_support::start_router(c.grid);
-  RouteParameters& p = route_parameters();
-  p.default_track_width = p.track_width = c.track;
-  p.default_via_size = p.via_size = c.via;
-  p.default_isolation[0] = p.isolation[0] = c.line_line;
-  p.default_isolation[1] = p.isolation[1] = c.line_via;
-  p.default_isolation[2] = p.isolation[2] = c.via_via;
+  routing::RouteParameters& p = routing::route_parameters();
+  const uint16_t values[] = {c.track, c.via, c.line_line, c.line_via, c.via_via};
+  for (int i = 0; i < routing::kRouteParameterCount; ++i) p.current[i] = p.defaults[i] = values[i];
   test_support::use_shipped_strategy(c.strategy);
   test_support::DenseBoard shape;
   shape.seed = c.seed;
@@ -43,13 +42,13 @@ TEST_P(DenseRoutingTest, RoutesKeepEveryIsolation) {
   const uint16_t links = test_support::make_dense_board(shape);
   ASSERT_GT(links, 40);
   ASSERT_TRUE(enter_router_memory());
-  router_state().statistics.routes = links;
+  netlist::netlist_state().statistics.routes = links;
   int routed = 0;
   for (uint16_t i = 0; i < links; ++i) {
     if (route_link(i) == RouteOutcome::kRouted) {
       ++routed;
-      const LinkFields f = read_link(i);
-      EXPECT_TRUE(test_support::pads_connected(f.pad_a, f.pad_b)) << "link " << i;
+      const netlist::LinkRecord f = netlist::link_at(i);
+      EXPECT_TRUE(test_support::pads_connected(f.first_pad(), f.second_pad())) << "link " << i;
     }
   }
   const auto violations = test_support::check_isolations(

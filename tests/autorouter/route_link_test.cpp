@@ -7,6 +7,8 @@
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "files/file_services.h"
+#include "netlist/net_buffer.h"
+#include "netlist/netlist_state.h"
 #include "router_fixture.h"
 #include "rule_check.h"
 #include "shell/editor_fixture.h"
@@ -25,7 +27,7 @@ class RouteLinkTest : public ::testing::Test {
   // Routes link `index` after entering the router; the outcome.
   RouteOutcome route(uint16_t index) {
     EXPECT_TRUE(enter_router_memory());
-    router_state().statistics.routes = link_total();
+    netlist::netlist_state().statistics.routes = netlist::link_count();
     return route_link(index);
   }
   void expect_clean() {
@@ -47,10 +49,10 @@ TEST_F(RouteLinkTest, StraightLinkIsRoutedFromCentreToCentre) {
   const auto pads = test_support::add_pads({{1000, 1000, "A"}, {1000, 2000, "A"}});
   const uint16_t link = test_support::add_link(pads[0], pads[1]);
   EXPECT_EQ(route(link), RouteOutcome::kRouted);
-  const LinkFields f = read_link(link);
-  EXPECT_EQ(f.state, kLinkRouted);
-  EXPECT_EQ(f.shown, 0);
-  EXPECT_EQ(f.key, 0);  // the first vertex of the new track
+  const netlist::LinkRecord f = netlist::link_at(link);
+  EXPECT_EQ(f.state(), netlist::kRouted);
+  EXPECT_EQ(f.shown(), 0);
+  EXPECT_EQ(f.key(), 0);  // the first vertex of the new track
   const board::BoardState& s = board::board_state();
   ASSERT_GE(s.track_count, 2);
   // The track runs from the target end (larger X) to the source end.
@@ -62,9 +64,9 @@ TEST_F(RouteLinkTest, StraightLinkIsRoutedFromCentreToCentre) {
   EXPECT_EQ(first.reference_word(), pads[0]);
   EXPECT_EQ(first.width(), 15);
   EXPECT_TRUE(test_support::pads_connected(pads[0], pads[1]));
-  EXPECT_EQ(router_state().statistics.links, 1);
-  EXPECT_EQ(router_state().statistics.routes, 0);
-  EXPECT_EQ(router_state().statistics.vias, 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.links, 1);
+  EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.vias, 0);
   expect_clean();
 }
 
@@ -78,7 +80,7 @@ TEST_F(RouteLinkTest, PadsOnDifferentSidesGetAVia) {
   const auto pads = test_support::add_pads({solder, component});
   const uint16_t link = test_support::add_link(pads[0], pads[1]);
   EXPECT_EQ(route(link), RouteOutcome::kRouted);
-  EXPECT_EQ(router_state().statistics.vias, 1);
+  EXPECT_EQ(netlist::netlist_state().statistics.vias, 1);
   EXPECT_GT(records_on(0), 0);
   EXPECT_GT(records_on(1), 0);
   int via_records = 0;
@@ -132,11 +134,11 @@ TEST_F(RouteLinkTest, WalledInTargetFailsWithItsStateAndTheNoteBeep) {
   const uint16_t before = board::board_state().track_count;
   const uint16_t link = test_support::add_link(pads[0], pads[1]);
   EXPECT_EQ(route(link), RouteOutcome::kFailed);
-  const LinkFields f = read_link(link);
-  EXPECT_EQ(f.state, kLinkFailed);
-  EXPECT_EQ(f.shown, 1);
+  const netlist::LinkRecord f = netlist::link_at(link);
+  EXPECT_EQ(f.state(), netlist::kRouteFailed);
+  EXPECT_EQ(f.shown(), 1);
   EXPECT_EQ(board::board_state().track_count, before);
-  EXPECT_EQ(router_state().statistics.unconn, 1);
+  EXPECT_EQ(netlist::netlist_state().statistics.unconnected, 1);
   EXPECT_NE(test_support::events().find("tone 5965"), std::string::npos);
   // The attempts left the pads as obstacles, their centres not marks.
   EXPECT_EQ(test_support::cell_at_point(1000, 1000, 0) & 0x0F, 1);
@@ -155,9 +157,9 @@ TEST_F(RouteLinkTest, LinkOutsideTheBlockGetsStateThree) {
   r.block_y2 = 1500;
   r.block_x2 = 1500;
   EXPECT_EQ(route(link), RouteOutcome::kOutside);
-  EXPECT_EQ(read_link(link).state, kLinkOutside);
+  EXPECT_EQ(netlist::link_at(link).state(), netlist::kOutsideBlock);
   EXPECT_EQ(board::board_state().track_count, 0);
-  EXPECT_EQ(r.statistics.unconn, 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.unconnected, 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-#include "autorouter/route_parameters.h"
+#include "netlist/net_buffer.h"
+#include "netlist/netlist_state.h"
+#include "routing/route_parameters.h"
 #include "autorouter/router_state.h"
 #include "autorouter/routing_grid.h"
 #include "autorouter/strategy.h"
@@ -21,7 +23,8 @@ void start_router(uint16_t grid, const std::string& keys) {
   start_editor(keys);
   autorouter::make_fresh_router_state();
   autorouter::strategy_state() = autorouter::StrategyState{};
-  autorouter::load_route_parameters(config::configuration_area());
+  routing::load_route_parameters(config::configuration_area());
+  netlist::netlist_state() = netlist::NetlistState{};
   board::BoardState& s = board::board_state();
   s.layer_count_code = 1;
   shell::cursor_view().grid = grid;
@@ -71,10 +74,8 @@ std::vector<uint16_t> add_pads(const std::vector<PadSpec>& pads) {
 }
 
 uint16_t add_link(uint16_t pad_a, uint16_t pad_b) {
-  board::BoardState& s = board::board_state();
-  const uint16_t index = autorouter::link_total();
-  autorouter::write_link(index, {pad_a, pad_b, 0, 0, 0});
-  s.link_list_end = uint16_t(s.link_list_end + autorouter::kLinkBytes);
+  const uint16_t index = netlist::link_count();
+  if (!netlist::append_link(pad_a, pad_b)) std::abort();
   return index;
 }
 
