@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint8_t kFrameColour = 7;
 constexpr uint8_t kXorMode = 1;
-constexpr int kPanelChars = 80;
+constexpr int kPanelChars = kPlotStatusChars;
 
 shell::MessageRecord kPanelHeadings{-2, 0, 7, 0, "$"};
 shell::MessageRecord kPanelValues{-1, 0, 14, 0, "$"};
@@ -71,7 +71,7 @@ int16_t clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32
 
 }  // namespace
 
-void show_plot_status() {
+void format_plot_status(char headings[kPlotStatusChars + 1], char values[kPlotStatusChars + 1]) {
   const PlotSettings& s = plot_settings();
   Line head, value;
   head.put(0, "Driver  Sz");
@@ -121,6 +121,13 @@ void show_plot_status() {
     std::snprintf(number, sizeof number, "%4u", unsigned(s.pen));
     value.put(72, number);
   }
+  std::memcpy(headings, head.text, kPlotStatusChars + 1);
+  std::memcpy(values, value.text, kPlotStatusChars + 1);
+}
+
+void show_plot_status() {
+  Line head, value;
+  format_plot_status(head.text, value.text);
   shell::clear_message_lines();
   print_line(kPanelHeadings, head);
   print_line(kPanelValues, value);

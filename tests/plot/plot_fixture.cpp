@@ -9,6 +9,7 @@
 #include "plot/plot_output.h"
 #include "plot/plot_settings.h"
 #include "plot/plotter_interface.h"
+#include "plot/tool_list.h"
 #include "shell/editor_fixture.h"
 
 namespace test_support {
@@ -19,6 +20,7 @@ void start_plot_machine(const std::string& keys) {
   plot::reset_plot_settings();
   plot::reset_pen_tables();
   plot::reset_plot_run();
+  plot::tool_list() = plot::ToolList{};
   plot::plotter_calls() = plot::PlotterCalls{};
   plot::ask_paper_extents();
   logging_plotter().calls.clear();
