@@ -21,7 +21,7 @@ constexpr uint8_t kXorMode = 1;
 constexpr int kPanelChars = kPlotStatusChars;
 
 shell::MessageRecord kPanelHeadings{-2, 0, 7, 0, "$"};
-shell::MessageRecord kPanelValues{-1, 0, 14, 0, "$"};
+shell::MessageRecord kPanelValues{-1, 0, 7, 0, "$"};
 
 constexpr const char* kSizeTexts[] = {" A", " B", " C", " D", " E", "A3", "A2", "A1", "A0"};
 constexpr const char* kOutputTexts[] = {"Serial ", "Parall ", "Disk   "};
