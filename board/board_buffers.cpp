@@ -23,6 +23,7 @@ void reset_fill_states(BoardState& s) {
   s.current_module = kNoRecord;
   s.picked_module = kNoRecord;
   s.current_text = kNoRecord;
+  ++s.records_reordered;
 }
 
 void make_fresh_board_state() {
@@ -44,6 +45,7 @@ void make_fresh_board_state() {
   s.placement_side = 1;
   s.current_layer = 0;
   s.layer_count_code = 0;
+  s.modified = false;
 }
 
 uint8_t* point_buffer(PointBuffer which) {

@@ -83,6 +83,14 @@ struct BoardState {
   uint8_t placement_side = 1;           // 1 component, 0 solder
   uint8_t current_layer = 0;            // layer code of the working layer
   uint8_t layer_count_code = 0;         // number of layers minus 1
+  // The board changed since the netlist was compiled: set by placing,
+  // flipping, fetching and removing modules and by deleting track segments;
+  // the compile clears it.
+  bool modified = false;
+  // Counts the changes that move or drop module or free-text records (a
+  // reset, a load, a removal): an offset kept from before such a change
+  // (the last module found, a picked text) is stale once it differs.
+  uint16_t records_reordered = 0;
 };
 
 // The one board of the program.
@@ -106,6 +114,10 @@ uint16_t point_capacity(PointBuffer which);
 inline PointRecord point_record(PointBuffer which, uint16_t index) {
   return PointRecord{{point_buffer(which), uint32_t(index) * kPointRecordBytes}};
 }
+
+// The one board-wide modified flag (the netlist is out of date).
+inline void mark_modified() { board_state().modified = true; }
+inline bool board_modified() { return board_state().modified; }
 
 inline BoardHeader board_header() { return BoardHeader{{board_state().module_buffer.data(), 0}}; }
 

@@ -83,6 +83,12 @@ bool remove_module(uint16_t module) {
   }
   s.current_module = kNoRecord;
   s.picked_module = kNoRecord;
+  ++s.records_reordered;
+  // The compiled netlist names pads by their old offsets: it is dropped
+  // (the ratsnest shows nothing until the next compile).
+  s.node_list_end = kNodeListStart;
+  s.path_list_end = kPathListStart;
+  s.link_list_end = kLinkListStart;
   return true;
 }
 
@@ -112,6 +118,7 @@ bool remove_free_text(uint16_t text) {
   s.text_end = uint16_t(s.text_end - length);
   std::memset(s.text_buffer.data() + s.text_end, 0, length);
   s.current_text = kNoRecord;
+  ++s.records_reordered;
   return true;
 }
 

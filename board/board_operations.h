@@ -48,7 +48,8 @@ bool append_module_image(const uint8_t* bytes, uint16_t length);
 
 // Removes the module record at `module`: closes the gap, lowers every track
 // reference word past the record by its length and clears those that
-// pointed into it. The current and picked module become kNoRecord. False,
+// pointed into it. The current and picked module become kNoRecord. The
+// compiled netlist, whose pad references no longer hold, is emptied. False,
 // changing nothing, when no module record starts there.
 bool remove_module(uint16_t module);
 

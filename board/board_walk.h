@@ -39,7 +39,8 @@ OutlinePoint outline_point_at(uint16_t offset);
 FreeText free_text_at(uint16_t offset);
 
 // Module records: the first at 48, each next one at the current offset plus
-// its record length, none when that reaches module end.
+// its record length, none when that reaches module end (or when no record
+// can start at the current offset).
 uint16_t first_module();
 uint16_t next_module(uint16_t module);
 // `offset` when a module record can start there (its header and its whole

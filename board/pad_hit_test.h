@@ -3,7 +3,13 @@
 // netlist's copper search, zone filling and track packing all ask.
 #include <cstdint>
 
+#include "board/pad_record.h"
+
 namespace board {
+
+// True when (y, x) lies strictly closer than half the pad's size to its
+// centre in both coordinates, the sizes exchanged for an odd orientation.
+bool pad_covers_point(PadRecord pad, int16_t y, int16_t x);
 
 // The first pad, in board order, whose centre lies strictly closer than half
 // its size to (y, x) in both coordinates (the sizes exchanged for a pad of

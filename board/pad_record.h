@@ -24,6 +24,16 @@ enum PadSides : uint8_t { kComponentPad = 1, kSolderPad = 2, kBothSidesPad = 3 }
 constexpr uint8_t kPadSidesMask = 0x0F;
 constexpr uint8_t kPadVisitedBit = 0x80;  // set while the netlist compile walks
 
+// The one rule for a blank net name, a pad on no net, wherever net names
+// are written, compiled or routed: a zero first byte, or all eight bytes
+// spaces or zeros.
+inline bool is_blank_net_name(const uint8_t* name) {
+  if (name[0] == 0) return true;
+  for (int i = 0; i < kNetNameChars; ++i)
+    if (name[i] != ' ' && name[i] != 0) return false;
+  return true;
+}
+
 struct PadRecord : RecordView {
   static constexpr uint32_t kPadName = 0, kNetName = 4, kType = 12, kVertical = 13,
                             kHorizontal = 15, kOrientation = 17, kSides = 18, kDrill = 19, kY = 20,
@@ -31,14 +41,7 @@ struct PadRecord : RecordView {
 
   uint8_t* pad_name() const { return at(kPadName); }  // 4 characters
   uint8_t* net_name() const { return at(kNetName); }  // 8 characters
-  // Eight spaces, or a zero first byte, mean the pad is on no net.
-  bool on_net() const {
-    const uint8_t* n = net_name();
-    if (n[0] == 0) return false;
-    for (int i = 0; i < kNetNameChars; ++i)
-      if (n[i] != ' ') return true;
-    return false;
-  }
+  bool on_net() const { return !is_blank_net_name(net_name()); }
   uint8_t type() const { return byte(kType); }
   void set_type(uint8_t v) const { set_byte(kType, v); }
   int16_t vertical_size() const { return coordinate(kVertical); }

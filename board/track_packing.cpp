@@ -14,6 +14,8 @@ bool is_via_kind(uint8_t kind) {
   return kind == kBuriedVia || kind == kBlindVia || kind == kThroughVia;
 }
 
+bool is_fill(const PointRecord& r) { return r.point_kind() >= kCopperFill; }
+
 bool on_pad(const PointRecord& r) {
   return pad_hit_test(r.y(), r.x(), r.layer_code()) != kNoRecord;
 }
@@ -41,8 +43,12 @@ void pack_track_buffer() {
     const PointRecord b = point_record(kTrackBuffer, uint16_t(i + 1));
     if (a.y() != b.y() || a.x() != b.x()) continue;
     const bool via = is_via_kind(a.point_kind());
-    if (via && on_pad(a)) {
-      marked[i + 1] = true;
+    if (via && on_pad(a) && a.layer_code() != b.layer_code() && b.join_flag()) {
+      // The pad joins the layers: the via goes, both stretches stay. The
+      // first record ends its run at the pad as a plain point, the second
+      // starts the run on the other layer.
+      a.set_point_kind(kTrackPoint);
+      b.set_join_flag(0);
     } else if (a.layer_code() != b.layer_code() && b.join_flag()) {
       // A via away from a pad is two records on different layers at one
       // position, the first carrying the via kind: both stay, or the
@@ -56,7 +62,10 @@ void pack_track_buffer() {
         }
       }
     } else if (a.layer_code() == b.layer_code()) {
-      if (b.join_flag() || !on_pad(b)) merge_into_successor(a, b, marked, i);
+      // Two runs meeting away from a pad become one, but a hand track is
+      // never joined to a fill stroke.
+      if (b.join_flag() || (!on_pad(b) && is_fill(a) == is_fill(b)))
+        merge_into_successor(a, b, marked, i);
     }
   }
 

@@ -30,6 +30,8 @@ constexpr char kAdapterMenu[] =
     "    (Consult Tarvo for other Display Drivers)\r\n\r\n\r\n\r\n"
     "Enter Letter to select the Display Adapter to be used ->";
 
+// The image, once in the file (see overlay_image.h for why it is not const).
+constinit OverlayImage g_overlay_image = make_overlay_image();
 uint8_t g_working_copy[kConfigurationBytes];
 
 void write_text(const char* text) {
@@ -70,7 +72,7 @@ PCB_PROGRAM_START {
   }
   const uint8_t configure_flag = params[kParamConfigureFlag];
 
-  std::memcpy(g_working_copy, kOverlayImage.data() + kStoredConfigurationOffset,
+  std::memcpy(g_working_copy, g_overlay_image.data() + kStoredConfigurationOffset,
               kConfigurationBytes);
   ConfigurationArea work{g_working_copy};
 
@@ -79,7 +81,7 @@ PCB_PROGRAM_START {
   write_text(kLineEnd);
 
   std::memcpy(work.at(kDisplayDriverName),
-              kOverlayImage.data() + kDriverListOffset + choice * kDriverEntryBytes,
+              g_overlay_image.data() + kDriverListOffset + choice * kDriverEntryBytes,
               kDriverEntryBytes);
 
   work.set_text(kDriverDirectory, "DRIVER\\");

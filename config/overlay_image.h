@@ -8,7 +8,10 @@
 //   then    the driver list: two 16-byte entries chosen by A and B
 //
 // The image is built at compile time from the tables below so that the stored
-// values stay readable; the result is a plain static byte array.
+// values stay readable; the overlay keeps the result as a plain static byte
+// array (overlay_entry.cpp). That array is not a constant: the compiler
+// writes the value of a constant into the debugging data as well, and
+// BRDCONF.OVL must hold its image once, where set_configuration changes it.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -29,9 +32,11 @@ constexpr uint16_t kOverlayImageBytes = kDriverListOffset + kDriverCount * kDriv
 // Interface version the editor must pass in the parameter block.
 constexpr uint16_t kInterfaceVersion = 0x1000;
 
+using OverlayImage = std::array<uint8_t, kOverlayImageBytes>;
+
 namespace detail {
 
-using Image = std::array<uint8_t, kOverlayImageBytes>;
+using Image = OverlayImage;
 
 constexpr void put_bytes(Image& image, uint16_t at, std::initializer_list<uint8_t> bytes) {
   for (uint8_t b : bytes) image[at++] = b;
@@ -87,7 +92,7 @@ constexpr Image make_overlay_image() {
 
 }  // namespace detail
 
-inline constexpr std::array<uint8_t, kOverlayImageBytes> kOverlayImage =
-    detail::make_overlay_image();
+// The image with the stored configuration as shipped.
+constexpr OverlayImage make_overlay_image() { return detail::make_overlay_image(); }
 
 }  // namespace config

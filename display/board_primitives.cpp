@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/angle_rule.h"
 #include "board/byte_helpers.h"
 #include "display/board_redraw.h"
 #include "display/screen_services.h"
@@ -19,31 +20,9 @@ constexpr uint8_t kLastPadGlyph = 126;
 
 void to_screen(Vertex v, int16_t* y, int16_t* x) { shell::board_to_screen(v.y, v.x, y, x); }
 
-// |a - b| of two 16-bit words.
-uint16_t distance(int16_t a, int16_t b) {
-  const int16_t d = int16_t(a - b);
-  return uint16_t(d < 0 ? -d : d);
-}
-
 }  // namespace
 
-void eight_direction_rule(Vertex a, Vertex* b) {
-  const uint16_t dy = distance(a.y, b->y), dx = distance(a.x, b->x);
-  if (dy == 0 || dx == 0 || dy == dx) return;
-  // The doubled distance is compared without wrapping; the coordinates
-  // themselves are compared as unsigned words.
-  if (dy < dx) {
-    if (uint32_t(dx) >= 2u * dy)
-      b->y = a.y;
-    else
-      b->x = int16_t(board::below_unsigned(a.x, b->x) ? a.x + dy : a.x - dy);
-  } else {
-    if (uint32_t(dy) >= 2u * dx)
-      b->x = a.x;
-    else
-      b->y = int16_t(board::below_unsigned(a.y, b->y) ? a.y + dx : a.y - dx);
-  }
-}
+void eight_direction_rule(Vertex a, Vertex* b) { board::apply_angle_rule(a.y, a.x, &b->y, &b->x); }
 
 void board_line(Vertex a, Vertex b, uint8_t colour, uint8_t write_mode) {
   int16_t pair[4];

@@ -14,12 +14,8 @@ struct Vertex {
   int16_t y, x;
 };
 
-// Makes the segment a to b horizontal, vertical or diagonal by moving b:
-// with dY and dX the distances along Y and X, nothing changes when either
-// is 0 or they are equal; otherwise the shorter distance is dropped when
-// the longer one is at least twice it, and else the longer one is cut to
-// the shorter (45 degrees), keeping b on the side of a it was on.
-// The side is found comparing the coordinates as unsigned 16-bit words.
+// The angle rule (board/angle_rule.h) on a drawn segment: b is moved so
+// that a to b is horizontal, vertical or diagonal.
 void eight_direction_rule(Vertex a, Vertex* b);
 
 // A one-pixel line from a to b (screen service 8).

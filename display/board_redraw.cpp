@@ -94,6 +94,7 @@ void redraw_board_items() {
   if (drawing.force_vectors) drawing.force_vectors(g_colours[kForceVectorColourEntry]);
 
   board.current_module = current_module;
+  ++drawing.redraws;
   v.redrawn = true;
   v.cursor_enabled = enabled;
 }

@@ -8,41 +8,14 @@
 #include "display/screen_services.h"
 #include "editing/text_drawing.h"
 #include "editing/text_layout.h"
+#include "editing/text_settings.h"
 #include "shell/cursor_view.h"
 #include "shell/shell_state.h"
 
 namespace display {
 namespace {
 
-// Outline runs are sent as polylines of at most this many points; a longer
-// run goes on in a further polyline from the last point sent.
-constexpr int kOutlineChunkPoints = 32;
-
 DrawingState g_state;
-
-struct OutlinePolyline {
-  uint8_t colour, write_mode;
-  int count = 0;
-  int16_t points[2 * kOutlineChunkPoints + 2];
-
-  void add(int16_t y, int16_t x) {
-    points[2 * count] = y;
-    points[2 * count + 1] = x;
-    ++count;
-  }
-  // Draws the points gathered so far (when they make at least one line)
-  // and starts a new list.
-  void flush() {
-    if (count >= 2) {
-      points[2 * count] = int16_t(screen::kPointListEnd);
-      points[2 * count + 1] = 0;
-      shell::hide_cursor();
-      screen::draw_polyline(points, colour, write_mode);
-      shell::show_cursor();
-    }
-    count = 0;
-  }
-};
 
 }  // namespace
 
@@ -57,23 +30,42 @@ VisibleWindow visible_window() {
   return VisibleWindow{v.view_y - down, v.view_y + down, v.view_x - across, v.view_x + across};
 }
 
-void draw_module_outline(uint16_t module, uint8_t colour, uint8_t write_mode) {
-  OutlinePolyline line{colour, write_mode};
-  for (uint16_t p = board::first_outline_point(module); p != board::kNoRecord;
-       p = board::next_outline_point(module, p)) {
-    const board::OutlinePoint point = board::outline_point_at(p);
-    if ((point.join_flag() & 1) == 0) {
-      line.flush();
-    } else if (line.count == kOutlineChunkPoints) {
-      const int16_t y = line.points[2 * line.count - 2], x = line.points[2 * line.count - 1];
-      line.flush();
-      line.add(y, x);
-    }
-    int16_t y, x;
-    shell::board_to_screen(point.y(), point.x(), &y, &x);
-    line.add(y, x);
+void OutlineDrawer::flush() {
+  if (count_ >= 2) {
+    points_[2 * count_] = int16_t(screen::kPointListEnd);
+    points_[2 * count_ + 1] = 0;
+    shell::hide_cursor();
+    screen::draw_polyline(points_, colour_, write_mode_);
+    shell::show_cursor();
   }
-  line.flush();
+  count_ = 0;
+}
+
+void OutlineDrawer::add(int16_t y, int16_t x) {
+  points_[2 * count_] = y;
+  points_[2 * count_ + 1] = x;
+  ++count_;
+}
+
+void OutlineDrawer::add_point(board::OutlinePoint point) {
+  if ((point.join_flag() & 1) == 0) {
+    flush();
+  } else if (count_ == kOutlineChunkPoints) {
+    const int16_t y = points_[2 * count_ - 2], x = points_[2 * count_ - 1];
+    flush();
+    add(y, x);
+  }
+  int16_t y, x;
+  shell::board_to_screen(point.y(), point.x(), &y, &x);
+  add(y, x);
+}
+
+void draw_module_outline(uint16_t module, uint8_t colour, uint8_t write_mode) {
+  OutlineDrawer line{colour, write_mode};
+  for (uint16_t p = board::first_outline_point(module); p != board::kNoRecord;
+       p = board::next_outline_point(module, p))
+    line.add_point(board::outline_point_at(p));
+  line.finish();
 }
 
 void draw_module_pads(uint16_t module, uint8_t write_mode) {
@@ -84,12 +76,15 @@ void draw_module_pads(uint16_t module, uint8_t write_mode) {
   }
 }
 
+void draw_name_text(uint16_t text, uint8_t write_mode) {
+  editing::draw_text_strokes(editing::name_text_placement(board::name_text_at(text).at(0)),
+                             colour_table()[kModuleNameColourEntry], write_mode);
+}
+
 void draw_module_names(uint16_t module, uint8_t write_mode) {
-  const uint8_t colour = colour_table()[kModuleNameColourEntry];
   for (uint16_t t = board::first_name_text(module); t != board::kNoRecord;
        t = board::next_name_text(module, t)) {
-    const board::NameText text = board::name_text_at(t);
-    editing::draw_text_strokes(editing::name_text_placement(text.at(0)), colour, write_mode);
+    draw_name_text(t, write_mode);
   }
 }
 
@@ -114,10 +109,17 @@ void draw_modules() {
   }
 }
 
+uint8_t free_text_colour(board::FreeText text) {
+  if (text.text_type() == board::kCopperText)
+    return colour_table()[kLayerColourEntry + (text.layer_code() & 0x0F)];
+  return colour_table()[kFreeTextColourEntry];
+}
+
 void draw_free_text(uint16_t text, uint8_t write_mode) {
   const board::FreeText record = board::free_text_at(text);
-  editing::draw_text_strokes(editing::free_text_placement(record.at(0)),
-                             colour_table()[kFreeTextColourEntry], write_mode);
+  editing::take_text_settings(record);
+  editing::draw_text_strokes(editing::free_text_placement(record.at(0)), free_text_colour(record),
+                             write_mode);
 }
 
 void draw_free_texts() {

@@ -11,6 +11,9 @@
 // drawn by the code that owns them. An empty hook draws nothing.
 #include <cstdint>
 
+#include "board/free_text.h"
+#include "board/module_record.h"
+
 namespace display {
 
 // Board coordinates the board area shows, widened by 30 pixels on every
@@ -35,6 +38,9 @@ struct DrawingState {
   // Colour of the picked module's drag image (its outline, exclusive-or).
   uint8_t drag_colour = 7;
   VisibleWindow window;
+  // Counts the board redraws, so that what follows the cursor by
+  // exclusive-or knows its picture was rebuilt under it.
+  uint16_t redraws = 0;
 
   DrawStep block_window = nullptr;             // the block window, when a block is defined
   ColouredDrawStep ratsnest = nullptr;         // given colour entry 1
@@ -56,12 +62,34 @@ constexpr uint8_t kDragWriteMode = 3;
 // One module: outline in colour entry 5, pads in their pad colours, name
 // texts in colour entry 7.
 void draw_module(uint16_t module, uint8_t write_mode);
+// Outline points drawn as polylines: a point with join flag 0 starts a new
+// polyline, a joined point continues the current one. Runs are sent as
+// polylines of at most kOutlineChunkPoints points; a longer run goes on in
+// a further polyline from the last point sent.
+class OutlineDrawer {
+ public:
+  static constexpr int kOutlineChunkPoints = 32;
+  OutlineDrawer(uint8_t colour, uint8_t write_mode) : colour_(colour), write_mode_(write_mode) {}
+  void add_point(board::OutlinePoint point);
+  // Draws what is still gathered; call once after the last point.
+  void finish() { flush(); }
+
+ private:
+  void add(int16_t y, int16_t x);
+  void flush();
+  uint8_t colour_, write_mode_;
+  int count_ = 0;
+  int16_t points_[2 * kOutlineChunkPoints + 2] = {};
+};
+
 // The outline polylines of a module only.
 void draw_module_outline(uint16_t module, uint8_t colour, uint8_t write_mode);
 // The pads of a module only, each in its pad colour.
 void draw_module_pads(uint16_t module, uint8_t write_mode);
 // The name texts of a module only, in colour entry 7.
 void draw_module_names(uint16_t module, uint8_t write_mode);
+// One name text (a module-buffer offset), in colour entry 7.
+void draw_name_text(uint16_t text, uint8_t write_mode);
 // The drag image of a module being moved: its outline in the drag colour,
 // exclusive-or, and its force vector through the hook. Drawing it twice
 // erases it.
@@ -93,7 +121,12 @@ void draw_zone_segment(uint16_t index, uint8_t write_mode);
 // below the visible window.
 void draw_zone_outlines();
 
-// The free text at `text` (a text-buffer offset) in colour entry 8.
+// Colour of a free text: a "Copper" text in the colour of its layer, a
+// "Silk" text in colour entry 8.
+uint8_t free_text_colour(board::FreeText text);
+// The free text at `text` (a text-buffer offset) in its colour. Drawing or
+// erasing a text makes its rotation, mirror and type the settings of the
+// next new text (text_settings.h).
 void draw_free_text(uint16_t text, uint8_t write_mode);
 void draw_free_texts();
 

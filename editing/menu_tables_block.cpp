@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "editing/block_commands.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 
@@ -18,21 +19,6 @@ using shell::leave_menu;
 using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
-
-// Commands of these menus. Each ends by leaving its menu; the block code
-// gives them their work (the operation chosen, the rectangle, the class).
-void block_get() { leave_menu(); }
-void block_window_end() { leave_menu(); }
-void block_move_class() { leave_menu(); }
-void block_copy_class() { leave_menu(); }
-void block_get_class() { leave_menu(); }
-void block_delete_class() { leave_menu(); }
-void block_place() { leave_menu(); }
-// Move, Copy and Save draw the source window first.
-void block_move() { open_submenu(block_window_bar_menu); }
-void block_copy() { open_submenu(block_window_bar_menu); }
-void block_save() { open_submenu(block_window_bar_menu); }
-void block_window_begin() { open_submenu(block_begin_bar_menu); }
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "editing/module_commands.h"
+#include "editing/text_commands.h"
 #include "routing/menu_tables_outline.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
@@ -21,27 +23,56 @@ using shell::open_submenu;
 
 // Commands of these menus. Each ends by leaving its menu; the module and text
 // code gives them their work.
-void place_text() { leave_menu(); }
-void module_pick() { leave_menu(); }
-void module_drop() { leave_menu(); }
-void module_load() { leave_menu(); }
-void module_get() { leave_menu(); }
-void module_rotate() { leave_menu(); }
-void module_side() { leave_menu(); }
-void clear_board() { leave_menu(); }
-void text_place() { leave_menu(); }
-void text_rotate() { leave_menu(); }
-void text_mirror() { leave_menu(); }
-void text_vertical() { leave_menu(); }
-void text_horizontal() { leave_menu(); }
-void text_type_select() { leave_menu(); }
-void text_edit_vertical() { leave_menu(); }
-void text_edit_horizontal() { leave_menu(); }
-void edit_text_type_select() { leave_menu(); }
-void name_place() { leave_menu(); }
-void name_rotate() { leave_menu(); }
-void name_vertical() { leave_menu(); }
-void name_horizontal() { leave_menu(); }
+// Place > Text: a placed text opens the one-line "Text?" menu.
+void place_text() {
+  if (place_new_text()) open_submenu(text_bar_menu);
+}
+// The module commands (module_commands.h) act at the cursor and keep their
+// one-line menu open for the next Enter; a pick opens the Place bar, a drop
+// goes back to the Move bar.
+void module_pick() {
+  if (pick_module()) open_submenu(module_place_bar_menu);
+}
+void module_drop() {
+  drop_module();
+  leave_menu();
+}
+void module_load() { load_module(); }
+void module_get() { get_module(); }
+void module_rotate() { rotate_module(); }
+void module_side() { flip_module(); }
+// "Yes" at "Clear Board?": back to the list Clear Board was chosen from.
+void clear_board() {
+  shell::hide_menu();
+  clear_whole_board();
+  shell::show_menu();
+  shell::leave_two_levels();
+}
+// The text commands (text_commands.h). In the lists Place, Rotate and
+// Mirror act at every Enter until Escape; on the one-line "Text?" menu
+// they act once.
+void text_place() { text_place_at_enter(); }
+void text_rotate() { text_rotate_at_enter(); }
+void text_mirror() { text_mirror_at_enter(); }
+void text_bar_place() { bar_place_text(); }
+void text_bar_rotate() { bar_rotate_text(); }
+void text_bar_mirror() { bar_mirror_text(); }
+void text_vertical() { adjust_text_height(); }
+void text_horizontal() { adjust_text_width(); }
+void text_type_select() {
+  choose_text_type(shell::menu_engine().chosen_item, false);
+  leave_menu();
+}
+void text_edit_vertical() { adjust_current_text_height(); }
+void text_edit_horizontal() { adjust_current_text_width(); }
+void edit_text_type_select() {
+  choose_text_type(shell::menu_engine().chosen_item, true);
+  leave_menu();
+}
+void name_place() { name_place_at_enter(); }
+void name_rotate() { name_rotate_at_enter(); }
+void name_vertical() { adjust_name_text_height(); }
+void name_horizontal() { adjust_name_text_width(); }
 
 namespace {
 
@@ -123,9 +154,9 @@ constinit MenuItems text_items{ItemLayout::kList, "Text",       "Place", "Rotate
                                "Layer",           "Units",      "Zoom"};
 constexpr auto text_keys = item_keys("PRMVHTFJLUZ");
 constexpr Handler text_bar_handlers[] = {text_open_list,
-                                         text_place,
-                                         text_rotate,
-                                         text_mirror,
+                                         text_bar_place,
+                                         text_bar_rotate,
+                                         text_bar_mirror,
                                          text_vertical,
                                          text_horizontal,
                                          text_type,

@@ -79,6 +79,12 @@ uint8_t show_file_message(uint16_t code) {
 }
 
 uint16_t report_file_result(uint16_t code) {
+  // DOS reports a disk with no room left for a create or a flush as its
+  // extended error 39, and a failed flush as 29; the user reads them as the
+  // layer's own "Not Enough Disk Space" (the message of the free-space
+  // check) and "Writing Error".
+  if (code == dos::kInsufficientDiskSpace) code = kNotEnoughDiskSpace;
+  if (code == dos::kWriteFault) code = kWritingError;
   file_service_state().last_result = code;
   show_file_message(code);
   return code;

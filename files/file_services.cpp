@@ -49,41 +49,51 @@ void make_temporary_name(const char* target, char* out) {
               same_name(target + cut, kTemporaryName) ? kOtherTemporaryName : kTemporaryName);
 }
 
-// Size of an existing file of `name`, found without any message; false when
-// there is no such file (or it cannot be opened).
-bool existing_size(const char* name, uint32_t* size) {
+// Opens the current name with `access`, taking its size.
+bool open_current_for(uint8_t access) {
+  if (state().open) abandon();
+  FileServiceState& s = state();
   uint16_t handle = 0;
-  if (dos::open(name, dos::kRead, &handle) != dos::kOk) return false;
-  const bool sized = dos::seek(handle, dos::kFromEnd, 0, size) == dos::kOk;
-  dos::close(handle);
-  return sized;
+  if (failed(dos::open(file_names().current, access, &handle))) return false;
+  uint32_t end = 0;
+  if (failed(dos::seek(handle, dos::kFromEnd, 0, &end)) ||
+      failed(dos::seek(handle, dos::kFromStart, 0, nullptr))) {
+    dos::close(handle);
+    return false;
+  }
+  s.handle = handle;
+  s.open = true;
+  s.created = false;
+  s.write_failed = false;
+  s.file_size = end;
+  return true;
 }
 
-// True when the last free-space check found `required` bytes, counting
-// `replaced` bytes of a file that the new one replaces as free.
-bool enough_space(uint32_t required, uint32_t replaced) {
-  return uint64_t(state().free_space) + replaced >= required;
-}
+// True when the last free-space check found `required` bytes.
+bool enough_space(uint32_t required) { return state().free_space >= required; }
 
-// Creates the current name, or, when it replaces an existing file, the
-// temporary file beside it. The old file is left alone until close().
-bool create_current(bool replaces) {
+// Creates the temporary file beside the current name; close() puts it in
+// place. An existing read-only file of the name is refused first, with
+// "Access Denied", before anything is written.
+bool create_current() {
   if (state().open) abandon();
   FileServiceState& s = state();
   const char* name = file_names().current;
-  s.replacing = false;
+  s.created = false;
   s.write_failed = false;
-  const char* created = name;
-  if (replaces) {
-    std::memcpy(s.target_name, name, kNameBytes);
-    make_temporary_name(name, s.temporary_name);
-    created = s.temporary_name;
+  uint16_t attributes = 0;
+  if (dos::get_attributes(name, &attributes) == dos::kOk &&
+      (attributes & (dos::kAttributeReadOnly | dos::kAttributeDirectory))) {
+    report_file_result(dos::kAccessDenied);
+    return false;
   }
+  std::memcpy(s.target_name, name, kNameBytes);
+  make_temporary_name(name, s.temporary_name);
   uint16_t handle = 0;
-  if (failed(dos::create(created, kNormalAttributes, &handle))) return false;
+  if (failed(dos::create(s.temporary_name, kNormalAttributes, &handle))) return false;
   s.handle = handle;
   s.open = true;
-  s.replacing = replaces;
+  s.created = true;
   s.file_size = 0;
   return true;
 }
@@ -120,24 +130,7 @@ DirectoryScope::~DirectoryScope() { change_back(); }
 
 // ---- opening ----------------------------------------------------------------------
 
-bool open_current() {
-  if (state().open) abandon();
-  FileServiceState& s = state();
-  uint16_t handle = 0;
-  if (failed(dos::open(file_names().current, dos::kReadWrite, &handle))) return false;
-  uint32_t end = 0;
-  if (failed(dos::seek(handle, dos::kFromEnd, 0, &end)) ||
-      failed(dos::seek(handle, dos::kFromStart, 0, nullptr))) {
-    dos::close(handle);
-    return false;
-  }
-  s.handle = handle;
-  s.open = true;
-  s.replacing = false;
-  s.write_failed = false;
-  s.file_size = end;
-  return true;
-}
+bool open_current() { return open_current_for(dos::kRead); }
 
 bool open_named(const char* name) {
   set_current_name(name);
@@ -152,12 +145,13 @@ Outcome open_with_prompt() {
 // ---- creating ---------------------------------------------------------------------
 
 bool check_free_space() {
+  // The drive is the letter before ":" when the name's second character is
+  // ":", else the default drive; free_space_for_file refuses a drive that
+  // does not exist and asks the disk of the name's own directory.
   const char* name = file_names().current;
-  uint8_t drive = 0;  // the default drive
-  if (name[0] != 0 && name[1] == ':') drive = uint8_t(ascii_upper(name[0]) - 'A' + 1);
   uint16_t sectors_per_cluster = 0, free_clusters = 0, bytes_per_sector = 0, total_clusters = 0;
-  if (dos::free_space(drive, &sectors_per_cluster, &free_clusters, &bytes_per_sector,
-                      &total_clusters) != dos::kOk) {
+  if (dos::free_space_for_file(name, &sectors_per_cluster, &free_clusters, &bytes_per_sector,
+                               &total_clusters) != dos::kOk) {
     report_file_result(kInvalidSpaceDrive);
     return false;
   }
@@ -169,13 +163,11 @@ bool check_free_space() {
 Outcome create_with_prompt(uint32_t required_bytes) {
   for (;;) {
     if (!read_name()) return kCancelled;
-    // The existence test is an ordinary open: a new name shows "File Not
-    // Found - New File" and goes on; any other failure has been shown and
-    // ends the command.
-    bool replaces = false;
-    uint32_t replaced_size = 0;
-    if (open_current()) {
-      replaced_size = state().file_size;
+    // The existence test is an open for reading and writing, as for a file
+    // about to be replaced: a new name shows "File Not Found - New File" and
+    // goes on; a read-only file shows "Access Denied"; any other failure has
+    // been shown too and ends the command.
+    if (open_current_for(dos::kReadWrite)) {
       dos::close(state().handle);
       state().open = false;
       screen::draw_string(kOverwriteQuestion, shell::message_state().input_column, 0,
@@ -183,28 +175,25 @@ Outcome create_with_prompt(uint32_t required_bytes) {
       const uint8_t answer = dos::read_char_no_echo();
       if (answer == 0) dos::read_char_no_echo();  // the second half of an extended key
       if (answer != 'y' && answer != 'Y') return kFailed;
-      replaces = true;
     } else if (last_file_result() != dos::kFileNotFound) {
       return kFailed;
     }
     if (!check_free_space()) return kFailed;
-    if (!enough_space(required_bytes, replaced_size)) {
+    if (!enough_space(required_bytes)) {
       // Back to the name, so that the user can choose another drive; the
       // existing file is untouched.
       report_file_result(kNotEnoughDiskSpace);
       continue;
     }
-    return create_current(replaces) ? kSucceeded : kFailed;
+    return create_current() ? kSucceeded : kFailed;
   }
 }
 
 bool create_for_current_name(uint32_t required_bytes) {
   for (;;) {
     // Looked at again on every round: the user may have changed disks.
-    uint32_t replaced_size = 0;
-    const bool replaces = existing_size(file_names().current, &replaced_size);
     if (!check_free_space()) return false;
-    if (enough_space(required_bytes, replaced_size)) return create_current(replaces);
+    if (enough_space(required_bytes)) return create_current();
     // Too little space: any key checks again (the user may change disks
     // meanwhile); Escape gives up, which fails the command just as a drive
     // that does not exist does, with code 20 as the last result.
@@ -275,24 +264,30 @@ bool close() {
   // Callers close on every path, also after an open that failed.
   if (!s.open) return true;
   s.open = false;
-  const uint16_t code = dos::close(s.handle);
-  if (!s.replacing) return !failed(code);
-  s.replacing = false;
-  if (code != 0 || s.write_failed) {
-    // The old file stays; a write failure has been shown already.
+  if (!s.created) return !failed(dos::close(s.handle));
+  s.created = false;
+  if (s.write_failed) {
+    // The failed write has been shown; the old file stays.
+    dos::close(s.handle);
     dos::remove(s.temporary_name);
-    if (code != 0) report_file_result(code);
     return false;
   }
-  const uint16_t removed = dos::remove(s.target_name);
-  if (removed != dos::kOk && removed != dos::kFileNotFound) {
-    dos::remove(s.temporary_name);
-    report_file_result(removed);
-    return false;
+  // The new file counts as saved only once it is on the disk: a flush or a
+  // close that fails is a failed save.
+  uint16_t code = dos::commit(s.handle);
+  const uint16_t closed = dos::close(s.handle);
+  if (code == dos::kOk) code = closed;
+  if (code == dos::kOk) {
+    code = dos::replace_file(s.temporary_name, s.target_name);
+  } else if (code != dos::kInsufficientDiskSpace) {
+    code = kWritingError;  // a full disk keeps its own message
   }
-  // Should the rename fail now, the new contents are kept under the
-  // temporary name: it is the only copy left.
-  return !failed(dos::rename(s.temporary_name, s.target_name));
+  if (code == dos::kOk) return true;
+  // The replacement did not happen (or, for a failed directory flush, may
+  // not last): the temporary file goes, the old file keeps its name.
+  dos::remove(s.temporary_name);
+  report_file_result(code);
+  return false;
 }
 
 void abandon() {
@@ -300,8 +295,8 @@ void abandon() {
   if (!s.open) return;
   s.open = false;
   dos::close(s.handle);
-  if (s.replacing) dos::remove(s.temporary_name);
-  s.replacing = false;
+  if (s.created) dos::remove(s.temporary_name);
+  s.created = false;
 }
 
 // ---- whole files and deleting ----------------------------------------------------

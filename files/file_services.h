@@ -9,9 +9,12 @@
 // changes to its directory, does its file work, closes the file and changes
 // back, on every path out.
 //
-// A create that replaces an existing file writes a temporary file in the same
-// directory instead; close() puts it in place of the old file only when every
-// write succeeded, so a failed save never destroys the previous file.
+// Every create writes a temporary file in the directory of its name instead;
+// close() flushes it to the disk and puts it in place of the old file in one
+// step (dos::replace_file), and only when every write, the flush and the
+// close succeeded. So there is never a moment without a file under the name,
+// a failed save leaves the previous file as it was, and a failed save of a
+// new name leaves nothing behind.
 #include <cstdint>
 
 #include "files/file_names.h"
@@ -67,9 +70,9 @@ struct FileServiceState {
   uint16_t last_result = 0;  // code of the last file operation, 0 = success
   uint32_t file_size = 0;    // size of the file opened last
   uint32_t free_space = 0;   // free bytes found by the last free-space check
-  // The open file replaces an existing one: it is written under
-  // `temporary_name`, and close() moves it to `target_name`.
-  bool replacing = false;
+  // The open file was created: it is written under `temporary_name`, and
+  // close() puts it in place under `target_name`.
+  bool created = false;
   bool write_failed = false;  // a write to the open file failed
   char target_name[kNameBytes] = {};
   char temporary_name[kNameBytes + 16] = {};
@@ -96,8 +99,9 @@ uint8_t show_file_message(uint16_t code);
 uint16_t report_file_result(uint16_t code);
 
 // ---- opening and creating --------------------------------------------------------
-// Reads a name (read_name) and opens it for reading and writing, taking the
-// file size.
+// Reads a name (read_name) and opens it for reading, taking the file size.
+// Opened files are only read (writes go through the creates), so a file
+// without write permission opens.
 Outcome open_with_prompt();
 // Copies `name` to the current name and opens it.
 bool open_named(const char* name);
@@ -105,9 +109,11 @@ bool open_named(const char* name);
 bool open_current();
 
 // Reads a name; when the file exists asks "File Exists. Overwrite (Y/N)? :"
-// (any key but y or Y fails without a message); checks that
-// `required_bytes` are free, counting a file to be replaced as free (too
-// little space shows code 20 and asks for a name again); then creates it.
+// (any key but y or Y fails without a message; a read-only file is refused
+// with "Access Denied" before the question); checks that `required_bytes`
+// are free (too little space shows code 20 and asks for a name again); then
+// creates it. A file to be replaced is not counted as free: it stays until
+// its replacement is complete.
 Outcome create_with_prompt(uint32_t required_bytes);
 // Creates the current name, replacing an existing file without asking. While
 // the free space is too small it shows code 20 and checks again after each
@@ -117,9 +123,10 @@ bool create_for_current_name(uint32_t required_bytes);
 // the slot is empty.
 Outcome create_for_remembered_name(NameSlot slot, uint32_t required_bytes);
 
-// Free space of the drive of the current name ("b:..." is drive B, a name
-// without a drive letter the default drive) into disk_free_space(); false with
-// code 23 shown when the drive does not exist.
+// Free space of the disk that holds the current name's directory ("b:..." is
+// drive B, a name without a drive letter the default drive; the directory
+// part is taken relative to the current directory) into disk_free_space();
+// false with code 23 shown when the drive does not exist.
 bool check_free_space();
 
 // ---- transfers -------------------------------------------------------------------------
@@ -132,12 +139,14 @@ bool write(const void* buffer, uint16_t count);
 bool read_long(void* buffer, uint32_t count);
 bool write_long(const void* buffer, uint32_t count);
 
-// Closes the open file. For a file that replaces another, the old file is
-// deleted and the new one renamed into its place, but only when every write
-// succeeded; otherwise the new file is deleted and the old one kept (the
+// Closes the open file. A created file is flushed to the disk, closed and
+// put in place of the old file of its name in one step, but only when every
+// write succeeded; a failed flush or close shows "Writing Error" ("Not
+// Enough Disk Space" for a full disk), a refused replacement its DOS code.
+// On every failure the temporary file is deleted and the old file kept (the
 // result is then false). Call it before changing back.
 bool close();
-// Closes the open file after the caller's own failure: a replacement file is
+// Closes the open file after the caller's own failure: a created file is
 // deleted, leaving the old file as it was.
 void abandon();
 

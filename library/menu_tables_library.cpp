@@ -3,7 +3,10 @@
 
 #include <iterator>
 
+#include "library/library_commands.h"
+#include "library/library_file.h"
 #include "shell/menu_engine.h"
+#include "shell/messages.h"
 #include "shell/menu_tables_view.h"
 
 namespace library {
@@ -19,39 +22,28 @@ using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
 
-// Commands of these menus. Each ends by leaving its menu; the library editor
-// and the library file code give them their work.
-void pad_read() { leave_menu(); }
-void pad_write() { leave_menu(); }
-void pad_erase() { leave_menu(); }
-void pad_reference() { leave_menu(); }
-void pad_netname() { leave_menu(); }
-void pad_vertical() { leave_menu(); }
-void pad_horizontal() { leave_menu(); }
-void pad_drill_size() { leave_menu(); }
-void pad_type_select() { leave_menu(); }
-void pad_orientation_select() { leave_menu(); }
-void pad_sides_select() { leave_menu(); }
-void name_write() { leave_menu(); }
-void name_delete() { leave_menu(); }
-void name_enter() { leave_menu(); }
-void name_vertical() { leave_menu(); }
-void name_horizontal() { leave_menu(); }
-void name_orientation_select() { leave_menu(); }
-void outline_begin() { leave_menu(); }
-void outline_new() { leave_menu(); }
-void outline_end() { leave_menu(); }
-void outline_erase() { leave_menu(); }
-void anchor_place() { leave_menu(); }
-void library_load() { leave_menu(); }
-void library_update() { leave_menu(); }
-void library_write() { leave_menu(); }
-void library_new() { leave_menu(); }
+// The file commands of "Quit Library" (library_file.h). The list is hidden
+// while a name is typed and left when the command is done.
+namespace {
+void run_file_command(bool (*command)()) {
+  shell::hide_menu();
+  command();
+  shell::clear_top_line();
+  shell::show_menu();
+  leave_menu();
+}
+}  // namespace
+void library_load() { run_file_command(load_library_module); }
+void library_update() { run_file_command(update_library_module); }
+void library_write() { run_file_command(write_library_module); }
+// "Yes" at "New Library Item?": back to the list New was chosen from.
+void library_new() {
+  new_library_item();
+  shell::leave_two_levels();
+}
 
 namespace {
 
-void library_pad() { open_submenu(edit_pad_menu); }
-void library_name() { open_submenu(edit_name_menu); }
 void library_outline() { open_submenu(edit_outline_menu); }
 void library_anchor() { open_submenu(anchor_bar_menu); }
 void library_quit() { open_submenu(quit_library_menu); }

@@ -3,6 +3,15 @@
 
 #include <iterator>
 
+#include "board/board_operations.h"
+#include "board/pad_hit_test.h"
+#include "display/board_redraw.h"
+#include "netlist/compile.h"
+#include "netlist/force_vectors.h"
+#include "netlist/netlist_state.h"
+#include "netlist/priority.h"
+#include "netlist/ratsnest.h"
+#include "shell/cursor_view.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 
@@ -19,25 +28,88 @@ using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
 
-// Commands of these menus. Each ends by leaving its menu; the netlist and
-// ratsnest code gives them their work.
-void netlist_compile() { leave_menu(); }
-void net_pattern_tree() { leave_menu(); }
-void net_pattern_chain() { leave_menu(); }
-void priority_default() { leave_menu(); }
-void priority_short() { leave_menu(); }
-void priority_long() { leave_menu(); }
-void ratsnest_pad() { leave_menu(); }
-void ratsnest_module() { leave_menu(); }
-void ratsnest_net() { leave_menu(); }
-void ratsnest_all() { leave_menu(); }
-void ratsnest_one() { leave_menu(); }
-void ratsnest_erase() { leave_menu(); }
-void vector_module() { leave_menu(); }
-void vector_all() { leave_menu(); }
-void vector_erase() { leave_menu(); }
-// Opening Priority first resets every link; the netlist code adds that here.
-void netlist_priority() { open_submenu(priority_menu); }
+// Commands of these menus.
+namespace {
+
+// The board position of the cursor and what lies under it.
+uint16_t pad_under_cursor() {
+  const shell::CursorView& v = shell::cursor_view();
+  return board::pad_hit_test(v.cursor_board_y, v.cursor_board_x, v.current_layer);
+}
+uint16_t module_under_cursor() {
+  const shell::CursorView& v = shell::cursor_view();
+  return board::module_at_point(v.cursor_board_y, v.cursor_board_x);
+}
+
+// Drawing on the board while a list is open: the list's box gives the
+// screen back first, so that the lines under it are kept when it closes.
+void with_list_hidden(void (*draw)()) {
+  shell::hide_menu();
+  draw();
+  shell::show_menu();
+}
+
+void redraw_screen() { display::redraw(); }
+
+void choose_priority(uint8_t priority) {
+  apply_priority(priority);
+  leave_menu();
+}
+
+}  // namespace
+
+void netlist_compile() {
+  compile_netlist();
+  leave_menu();
+}
+void net_pattern_tree() {
+  netlist_state().net_pattern = kTreePattern;
+  leave_menu();
+}
+void net_pattern_chain() {
+  netlist_state().net_pattern = kChainPattern;
+  leave_menu();
+}
+void priority_default() { choose_priority(kDefaultPriority); }
+void priority_short() { choose_priority(kShortPriority); }
+void priority_long() { choose_priority(kLongPriority); }
+// The selection bars stay until Escape: each Enter draws at the cursor.
+void ratsnest_pad() {
+  const uint16_t pad = pad_under_cursor();
+  if (pad != board::kNoRecord) draw_pad_links(pad);
+}
+void ratsnest_module() {
+  const uint16_t module = module_under_cursor();
+  if (module != board::kNoRecord) draw_links_of_module(module);
+}
+void ratsnest_net() {
+  const uint16_t pad = pad_under_cursor();
+  if (pad != board::kNoRecord) draw_net_links(pad);
+}
+// All, One and Erase stay in the Ratsnest list, so One can be chosen again.
+void ratsnest_all() { with_list_hidden(draw_all_links); }
+void ratsnest_one() {
+  with_list_hidden([] { draw_next_link(); });
+}
+void ratsnest_erase() {
+  hide_all_links();
+  with_list_hidden(redraw_screen);
+}
+void vector_module() {
+  const uint16_t module = module_under_cursor();
+  if (module != board::kNoRecord)
+    draw_force_vector(module, display::colour_table()[display::kForceVectorColourEntry]);
+}
+void vector_all() { with_list_hidden(show_all_force_vectors); }
+void vector_erase() {
+  netlist_state().vectors_on = false;
+  with_list_hidden(redraw_screen);
+}
+// Opening Priority first resets every link.
+void netlist_priority() {
+  reset_links_for_priority();
+  open_submenu(priority_menu);
+}
 
 namespace {
 

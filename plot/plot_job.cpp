@@ -115,10 +115,9 @@ void plot_to_disk() {
   run_plot(handle);
   if (plotter_calls().disk_full) {
     // The driver's output did not fit: the file is not kept as a finished
-    // plot, and the user is told.
-    const bool replacing = files::file_service_state().replacing;
+    // plot, and the user is told. Abandoning deletes the temporary file, so
+    // an earlier plot under the name stays and a new name gets no file.
     files::abandon();
-    if (!replacing) files::delete_current();
     files::report_file_result(files::kNotEnoughDiskSpace);
   } else {
     files::close();

@@ -3,11 +3,15 @@
 
 #include <iterator>
 
+#include "editing/block_commands.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
+#include "editing/text_commands.h"
+#include "library/board_pad_editor.h"
 #include "library/menu_tables_library.h"
 #include "routing/menu_tables_outline.h"
 #include "routing/menu_tables_routing.h"
+#include "routing/route_editing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 
@@ -26,25 +30,27 @@ using shell::open_submenu;
 
 // Commands of these menus. Each ends by leaving its menu; the inquiry and
 // deletion code (and the text code for a free text) gives them their work.
-void edit_at_cursor() { leave_menu(); }
+// Until the object search is built, Edit at the cursor edits the pad there.
+void edit_at_cursor() {
+  if (!library::edit_board_pad()) leave_menu();
+}
 void delete_at_cursor() { leave_menu(); }
-void delete_segment() { leave_menu(); }
-void delete_track() { leave_menu(); }
-void delete_net() { leave_menu(); }
-void delete_zone() { leave_menu(); }
-void routes_width_segment() { leave_menu(); }
-void routes_width_track() { leave_menu(); }
-void routes_width_net() { leave_menu(); }
 void delete_select_text() { leave_menu(); }
 void delete_select_module() { leave_menu(); }
 void delete_select_zone() { leave_menu(); }
-// Delete > Block starts a block deletion: the source window first.
-void delete_block() { open_submenu(editing::block_window_bar_menu); }
 // Edit on one kind of object, also chosen from Select Item.
-void edit_pad() { open_submenu(library::board_pad_menu); }
-void edit_text() { open_submenu(editing::text_edit_menu); }
+void edit_pad() {
+  if (!library::edit_board_pad()) leave_menu();
+}
+void edit_text() {
+  editing::target_text_at_cursor();
+  open_submenu(editing::text_edit_menu);
+}
 void edit_route() { open_submenu(routes_width_menu); }
-void edit_name() { open_submenu(editing::name_menu); }
+void edit_name() {
+  editing::target_name_text_at_cursor();
+  open_submenu(editing::name_menu);
+}
 void delete_select_route() { open_submenu(delete_route_menu); }
 void delete_select_edge() { open_submenu(edge_erase_menu); }
 
@@ -73,7 +79,7 @@ constexpr Handler edit_list_handlers[] = {nullptr,
 
 constinit MenuItems delete_items{ItemLayout::kList, "Delete", "Object", "Block"};
 constexpr auto delete_keys = item_keys("OB");
-constexpr Handler delete_handlers[] = {nullptr, delete_object, delete_block};
+constexpr Handler delete_handlers[] = {nullptr, delete_object, editing::delete_block};
 
 constinit MenuItems delete_object_items{ItemLayout::kBar, "Delete", "Delete",
                                         "Find",           "Jump",   "Zoom"};
@@ -108,7 +114,7 @@ constexpr Handler delete_select_handlers[] = {nullptr,
                                               delete_select_edge,
                                               delete_select_module,
                                               delete_select_zone,
-                                              delete_block};
+                                              editing::delete_block};
 
 }  // namespace
 

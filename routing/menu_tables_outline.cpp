@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "routing/menu_tables_routing.h"
+#include "routing/outline_drawing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 
@@ -18,21 +19,6 @@ using shell::leave_menu;
 using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
-
-// Commands of these menus. Each ends by leaving its menu; the outline code
-// gives them their work.
-void edge_begin() { leave_menu(); }
-void edge_new() { leave_menu(); }
-void edge_end() { leave_menu(); }
-void zone_begin() { leave_menu(); }
-void zone_new() { leave_menu(); }
-void zone_end() { leave_menu(); }
-void zone_seed() { leave_menu(); }
-void zone_type_copper() { leave_menu(); }
-void zone_type_forbidden() { leave_menu(); }
-void zone_type_no_via() { leave_menu(); }
-void edge_erase_segment() { leave_menu(); }
-void edge_erase_outline() { leave_menu(); }
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "autorouter/menu_tables_autoroute.h"
 #include "netlist/menu_tables_netlist.h"
+#include "routing/inquiry.h"
+#include "routing/parameter_panel.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_set.h"
 #include "shell/menu_tables_view.h"
@@ -28,16 +30,9 @@ using shell::open_submenu;
 // gives them their work.
 void routing_begin() { leave_menu(); }
 void routing_other() { leave_menu(); }
-void routing_inquire() { leave_menu(); }
 void routing_show() { leave_menu(); }
-void routing_highlight() { leave_menu(); }
 void routing_end() { leave_menu(); }
 void routing_new() { leave_menu(); }
-void set_width_track() { leave_menu(); }
-void set_width_via() { leave_menu(); }
-void isolation_lin_to_lin() { leave_menu(); }
-void isolation_lin_to_via() { leave_menu(); }
-void isolation_via_to_via() { leave_menu(); }
 void clean_up() { leave_menu(); }
 void erase_all_tracks() { leave_menu(); }
 // The Routing bar's Width, laYer Pairs, Netlist and Auto first end a track in
@@ -46,8 +41,6 @@ void routing_width() { open_set_width(); }
 void routing_layer_pairs() { shell::open_working_layers(); }
 void routing_netlist() { open_submenu(netlist::netlist_menu); }
 void routing_auto() { open_submenu(autorouter::auto_route_menu); }
-
-void open_set_width() { open_submenu(set_width_menu); }
 
 namespace {
 

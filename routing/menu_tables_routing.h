@@ -23,7 +23,8 @@ extern shell::MenuDescriptor isolation_menu;
 extern shell::MenuDescriptor clean_up_menu;          // "Clean Up?"
 extern shell::MenuDescriptor erase_all_tracks_menu;  // "Erase All Tracks?"
 
-// Opens Set Width, offered by Routing, Auto Route, Routes Width and Zone.
+// Opens Set Width (with the parameter panel), offered by Routing, Auto
+// Route, Routes Width and Zone.
 void open_set_width();
 
 std::span<const shell::MenuTableEntry> routing_menu_tables();

@@ -53,7 +53,8 @@ FindHit find_module_dialogue(const MessageRecord& prompt) {
     std::memset(s.last_find_key, ' ', kFindKeyChars);
     std::memcpy(s.last_find_key, buffer + 2, typed);
     s.last_find_length = typed;
-  } else if (s.last_find_module != kNoFind) {
+  } else if (s.last_find_module != kNoFind &&
+             s.last_find_records == board::board_state().records_reordered) {
     // Continue after the module found last, with the key used then.
     start = board::next_module(s.last_find_module);
   } else {
@@ -69,6 +70,7 @@ FindHit find_module_dialogue(const MessageRecord& prompt) {
   }
   s.last_find_module = hit.module;
   s.last_find_text = hit.text;
+  s.last_find_records = board::board_state().records_reordered;
   return hit;
 }
 

@@ -119,6 +119,11 @@ uint16_t wait_key_or_button() {
   }
 }
 
+bool key_interrupts() {
+  uint16_t key = 0;
+  return bios::check_interruption_key(&key);
+}
+
 Event get_event() {
   CursorView& v = cursor_view();
   Event event;

@@ -23,6 +23,11 @@ uint16_t wait_key();
 // Waits for a keyboard key (no macro) or a button: the key, or 32 for the
 // left button and 27 for the right one.
 uint16_t wait_key_or_button();
+// The check that long work (the copper search, the route search, plotting)
+// makes between its steps: true when a key was pressed, which is taken and
+// thrown away. Keys of the harness's script do not arrive here unless the
+// script sends them with {@break}.
+bool key_interrupts();
 // One event for the main loop; runs bar-menu hot keys itself.
 Event get_event();
 

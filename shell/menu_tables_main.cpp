@@ -6,6 +6,8 @@
 #include "board/board_backups.h"
 #include "editing/menu_tables_block.h"
 #include "editing/menu_tables_place.h"
+#include "editing/module_commands.h"
+#include "library/library_workspace.h"
 #include "plot/plot_status.h"
 #include "routing/menu_tables_edit.h"
 #include "routing/menu_tables_routing.h"
@@ -22,16 +24,19 @@ namespace shell {
 // their owners can extend them.
 // Entering Place or Routing backs the board up first (when backups are on).
 void main_place() {
-  board::automatic_backup();
+  library::show_board_workspace();
+  editing::enter_place();
   open_submenu(editing::place_menu);
 }
 // Quit and Routing take the plot window off the board.
 void main_quit() {
   plot::leave_plot_mode();
+  library::show_board_workspace();
   open_submenu(quit_menu);
 }
 void main_routing() {
   plot::leave_plot_mode();
+  library::show_board_workspace();
   board::automatic_backup();
   open_submenu(routing::routing_bar_menu);
 }
@@ -40,9 +45,24 @@ namespace {
 
 void open_main_menu() { open_submenu(main_menu); }
 void main_again() { again(); }
-void main_block() { open_submenu(editing::block_menu); }
-void main_delete() { open_submenu(routing::delete_menu); }
-void main_edit() { open_submenu(routing::edit_bar_menu); }
+// The commands that work on the board's records show the board first; the
+// view-only ones keep the library workspace when it is shown.
+void main_block() {
+  library::show_board_workspace();
+  open_submenu(editing::block_menu);
+}
+void main_delete() {
+  library::show_board_workspace();
+  open_submenu(routing::delete_menu);
+}
+void main_edit() {
+  library::show_board_workspace();
+  open_submenu(routing::edit_bar_menu);
+}
+void main_find() {
+  library::show_board_workspace();
+  open_find_bar();
+}
 void main_macro() { open_submenu(macro_menu); }
 void main_set() { open_submenu(set_menu); }
 
@@ -67,7 +87,7 @@ constinit MenuItems main_items{ItemLayout::kList,
 constexpr auto main_keys = item_keys("ABCDEFJLMPQRSTUZ");
 constexpr Handler main_handlers[] = {
     nullptr,       main_again,     main_block,      open_conditions_menu, main_delete,   main_edit,
-    open_find_bar, open_jump_menu, open_layer_menu, main_macro,           main_place,    main_quit,
+    main_find,     open_jump_menu, open_layer_menu, main_macro,           main_place,    main_quit,
     main_routing,  main_set,       open_tag_menu,   open_units_menu,      open_zoom_menu};
 
 // Item 1 is the product name; items 2..17 are the main menu's items 1..16,
@@ -92,7 +112,7 @@ constexpr auto top_line_keys = item_keys(" ", {{'A', 2},
                                                {kEnterKey, 0}});
 constexpr Handler top_line_handlers[] = {
     open_main_menu, open_main_menu,  main_again,    main_block,     open_conditions_menu,
-    main_delete,    main_edit,       open_find_bar, open_jump_menu, open_layer_menu,
+    main_delete,    main_edit,       main_find,     open_jump_menu, open_layer_menu,
     main_macro,     main_place,      main_quit,     main_routing,   main_set,
     open_tag_menu,  open_units_menu, open_zoom_menu};
 

@@ -7,7 +7,7 @@
 #include "board/board_file.h"
 #include "display/board_redraw.h"
 #include "editing/menu_tables_place.h"
-#include "library/menu_tables_library.h"
+#include "library/library_workspace.h"
 #include "plot/menu_tables_plot.h"
 #include "plot/plot_commands.h"
 #include "routing/menu_tables_routing.h"
@@ -73,7 +73,7 @@ void initialize_gerber_file() { leave_menu(); }
 void initialize_hpgl_file() { leave_menu(); }
 void report_netlist() { leave_menu(); }
 void report_gerber_tool() { plot::report_gerber_tool(); }
-void quit_library() { open_submenu(library::library_menu); }
+void quit_library() { library::open_library_editor(); }
 void quit_plot() { plot::open_plot_menu(); }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "routing/menu_tables_routing.h"
+#include "routing/parameter_panel.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
 #include "shell/set_commands.h"
@@ -21,7 +22,7 @@ void set_back_up() { open_submenu(auto_back_up_menu); }
 void set_color() { open_submenu(color_item_menu); }
 void set_error_bell() { open_submenu(error_bell_menu); }
 void set_frame() { open_submenu(frame_bar_menu); }
-void set_isolation() { open_submenu(routing::isolation_menu); }
+void set_isolation() { routing::open_isolation(); }
 void set_via_type() { open_submenu(select_via_type_menu); }
 void set_x_on_grid() { open_submenu(cursor_on_grid_menu); }
 void color_item_module() { open_submenu(color_module_menu); }

@@ -1,9 +1,15 @@
 #include "shell/startup.h"
 
 #include "config/configuration_area.h"
+#include "editing/block_commands.h"
+#include "routing/outline_drawing.h"
+#include "routing/route_parameters.h"
 #include "display/board_redraw.h"
 #include "display/display_driver.h"
 #include "display/screen_services.h"
+#include "editing/text_settings.h"
+#include "netlist/netlist_state.h"
+#include "netlist/ratsnest.h"
 #include "platform/dos.h"
 #include "plot/plotter_driver.h"
 #include "shell/cursor_view.h"
@@ -37,6 +43,12 @@ void load_working_settings() {
   v.layer_count = uint8_t((area.byte(config::kLayerCount) & 0x0F) + 1);
   display::load_colour_table(config::configuration_area());
   load_view_settings(config::configuration_area());
+  netlist::load_netlist_settings(config::configuration_area());
+  netlist::install_drawing_hooks();
+  routing::load_route_parameters(config::configuration_area());
+  routing::install_outline_modes();
+  editing::load_text_settings(config::configuration_area());
+  editing::install_block_modes();
 }
 
 }  // namespace

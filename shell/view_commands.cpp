@@ -149,6 +149,8 @@ static void set_units(bool millimetres) {
   place_readout_records();
   show_readout_frame();
   update_grid_texts();
+  // The library workspace's status panel shows sizes in the units too.
+  if (shell_state().workspace == 0) display::redraw();
   leave_menu();
 }
 

@@ -30,6 +30,9 @@ struct ViewSettings {
   // key it used, so that an empty answer continues with it.
   uint16_t last_find_module = kNoFind;
   uint16_t last_find_text = kNoFind;
+  // The board's records_reordered count when the last find was made: the
+  // offsets above mean nothing once it has changed.
+  uint16_t last_find_records = 0;
   char last_find_key[kFindKeyChars] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   uint8_t last_find_length = 0;
   // The grid in force when the Auto Route menu was last entered, and whether

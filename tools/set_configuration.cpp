@@ -8,7 +8,9 @@
 // plotter-driver (file name in the driver directory), layers (1..16), grid
 // (mils, 1..255). The stored block is found by the overlay image's own
 // marks: the jump, the bytes 2B 01 00 and the first item label after the
-// 1,419 bytes of the block.
+// 1,419 bytes of the block, searched for only in the parts of the file that
+// are loaded (a build with debugging data carries a second copy of the
+// image there, which the overlay never reads).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "config/configuration_area.h"
+#include "platform/program_image.h"
 
 namespace {
 
@@ -27,12 +30,15 @@ constexpr char kFirstLabel[] = "Grid Dots";
 long find_stored_block(const std::vector<uint8_t>& file) {
   const size_t label_at = 6 + config::kConfigurationBytes;
   long found = -1;
-  for (size_t i = 0; i + label_at + sizeof kFirstLabel <= file.size(); ++i) {
-    if (file[i] != 0xE9 || file[i + 3] != 0x2B || file[i + 4] != 0x01 || file[i + 5] != 0x00)
-      continue;
-    if (std::memcmp(&file[i + label_at], kFirstLabel, sizeof kFirstLabel - 1) != 0) continue;
-    if (found >= 0) return -1;  // two candidates: refuse rather than guess
-    found = long(i + 6);
+  for (const program_image::FileRange& range : program_image::loaded_ranges(file)) {
+    const size_t end = range.offset + range.size;
+    for (size_t i = range.offset; i + label_at + sizeof kFirstLabel <= end; ++i) {
+      if (file[i] != 0xE9 || file[i + 3] != 0x2B || file[i + 4] != 0x01 || file[i + 5] != 0x00)
+        continue;
+      if (std::memcmp(&file[i + label_at], kFirstLabel, sizeof kFirstLabel - 1) != 0) continue;
+      if (found >= 0 && found != long(i + 6)) return -1;  // two candidates: refuse, not guess
+      found = long(i + 6);
+    }
   }
   return found;
 }

@@ -18,9 +18,6 @@ namespace dos {
 namespace {
 
 constexpr uint8_t kDefaultDrive = 0;
-constexpr uint16_t kAttributeReadOnly = 0x01;
-constexpr uint16_t kAttributeDirectory = 0x10;
-constexpr uint16_t kAttributeArchive = 0x20;
 constexpr uint16_t kBytesPerSector = 512;
 constexpr uint32_t kMaxSectorsPerCluster = 64;
 constexpr uint32_t kMaxClusters = 0xFFFF;
@@ -198,11 +195,14 @@ uint16_t find_next(FindData* dta) { return deliver(dta); }
 
 uint8_t default_drive() { return host::kDriveNumber; }
 
-uint16_t free_space(uint8_t drive, uint16_t* sectors_per_cluster, uint16_t* free_clusters,
-                    uint16_t* bytes_per_sector, uint16_t* total_clusters) {
-  if (!valid_drive(drive)) return kInvalidDrive;
+namespace {
+
+// The allocation figures of the host file system that holds `host_dir`.
+uint16_t allocation_of(const std::string& host_dir, uint16_t* sectors_per_cluster,
+                       uint16_t* free_clusters, uint16_t* bytes_per_sector,
+                       uint16_t* total_clusters) {
   struct statvfs fs {};
-  if (::statvfs(host::root().c_str(), &fs) != 0) return kInvalidDrive;
+  if (::statvfs(host_dir.c_str(), &fs) != 0) return kInvalidDrive;
   const uint64_t unit = fs.f_frsize ? fs.f_frsize : fs.f_bsize;
   const uint64_t total_sectors = uint64_t(fs.f_blocks) * unit / kBytesPerSector;
   const uint64_t free_sectors = uint64_t(fs.f_bavail) * unit / kBytesPerSector;
@@ -217,6 +217,31 @@ uint16_t free_space(uint8_t drive, uint16_t* sectors_per_cluster, uint16_t* free
   *total_clusters = uint16_t(std::min<uint64_t>(total_sectors / per_cluster, kMaxClusters));
   *free_clusters = uint16_t(std::min<uint64_t>(free_sectors / per_cluster, kMaxClusters));
   return kOk;
+}
+
+}  // namespace
+
+uint16_t free_space(uint8_t drive, uint16_t* sectors_per_cluster, uint16_t* free_clusters,
+                    uint16_t* bytes_per_sector, uint16_t* total_clusters) {
+  if (!valid_drive(drive)) return kInvalidDrive;
+  return allocation_of(host::root(), sectors_per_cluster, free_clusters, bytes_per_sector,
+                       total_clusters);
+}
+
+uint16_t free_space_for_file(const char* name, uint16_t* sectors_per_cluster,
+                             uint16_t* free_clusters, uint16_t* bytes_per_sector,
+                             uint16_t* total_clusters) {
+  const std::string text = name ? name : "";
+  const bool has_drive = text.size() >= 2 && text[1] == ':';
+  if (has_drive && ascii_upper(text[0]) != 'A' + host::kDriveNumber - 1) return kInvalidDrive;
+  // The directory part: up to the last separator, or the drive alone.
+  const size_t cut = text.find_last_of("\\/");
+  std::string directory =
+      cut == std::string::npos ? (has_drive ? text.substr(0, 2) : "") : text.substr(0, cut + 1);
+  const host::Resolved dir =
+      host::resolve(directory.c_str(), host::Lookup::kDirectory, kInvalidDrive);
+  return allocation_of(dir.error ? host::root() : dir.host, sectors_per_cluster, free_clusters,
+                       bytes_per_sector, total_clusters);
 }
 
 }  // namespace dos

@@ -3,6 +3,9 @@
 // Handles 0-4 are the standard devices (console input, console output, error
 // output, auxiliary, printer); files get the lowest free handle from 5 up.
 // The table holds 20 handles, as a DOS process has by default.
+//
+// Every host call that a save makes (create, write, commit, close, replace,
+// the directory flush) asks host_faults first, so tests can make it fail.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "dos_paths.h"
 #include "internal.h"
@@ -22,9 +26,7 @@ namespace {
 
 constexpr int kHandleCount = 20;
 constexpr uint16_t kAuxiliary = 3, kPrinter = 4;
-constexpr uint16_t kAttributeReadOnly = 0x01;
 constexpr uint16_t kAttributeVolume = 0x08;
-constexpr uint16_t kAttributeDirectory = 0x10;
 constexpr uint8_t kAccessMask = 0x07;  // the bits above choose sharing and inheritance
 
 enum class Kind : uint8_t { kClosed, kConsoleIn, kConsoleOut, kNull, kFile };
@@ -73,6 +75,9 @@ int free_handle() {
 uint16_t open_host(const host::Resolved& path, int flags, uint8_t access, uint16_t* handle) {
   const int slot = free_handle();
   if (slot < 0) return kTooManyOpenFiles;
+  const int planned = host_faults::detail::before((flags & O_CREAT) ? host_faults::Call::kCreate
+                                                                    : host_faults::Call::kOpen);
+  if (planned) return host::error_from_errno(planned);
   const int fd = ::open(path.host.c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) return host::error_from_errno(errno);
   handles()[size_t(slot)] = Handle{Kind::kFile, fd, access};
@@ -99,6 +104,25 @@ uint16_t read_console(uint8_t* out, uint16_t count) {
     }
   }
   return n;
+}
+
+// True when the existing host file has the DOS read-only attribute (no
+// write permission for its owner), which DOS honours for everyone.
+bool read_only(const std::string& host_path) {
+  struct stat st {};
+  return ::stat(host_path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
+// Flushes the directory `host_dir` to the disk, so that a rename in it
+// lasts. A file system that cannot flush directories (EINVAL) has nothing
+// to flush.
+uint16_t commit_directory(const std::string& host_dir) {
+  if (host_faults::detail::before(host_faults::Call::kDirectoryCommit)) return kWriteFault;
+  const int fd = ::open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return host::error_from_errno(errno);
+  const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return flushed ? kOk : kWriteFault;
 }
 
 // The DOS device names of the ports, in any directory and either case, with
@@ -144,6 +168,7 @@ uint16_t create(const char* name, uint16_t attributes, uint16_t* handle) {
   const host::Resolved path = host::resolve(name, host::Lookup::kCreate, kPathNotFound);
   if (path.error) return path.error;
   if (path.is_directory) return kAccessDenied;
+  if (path.exists && read_only(path.host)) return kAccessDenied;
   if (free_handle() < 0) return kTooManyOpenFiles;
   const uint16_t error = open_host(path, O_RDWR | O_CREAT | O_TRUNC, kReadWrite, handle);
   if (error == kOk && (attributes & kAttributeReadOnly)) {
@@ -161,6 +186,7 @@ uint16_t open(const char* name, uint8_t access, uint16_t* handle) {
   const host::Resolved path = host::resolve(name, host::Lookup::kExisting, kPathNotFound);
   if (path.error) return path.error;
   if (path.is_directory) return kAccessDenied;
+  if (mode != kRead && read_only(path.host)) return kAccessDenied;
   const int flags = mode == kRead ? O_RDONLY : mode == kWrite ? O_WRONLY : O_RDWR;
   return open_host(path, flags, mode, handle);
 }
@@ -168,8 +194,25 @@ uint16_t open(const char* name, uint8_t access, uint16_t* handle) {
 uint16_t close(uint16_t handle) {
   Handle* h = find_handle(handle);
   if (!h) return kInvalidHandle;
-  if (h->kind == Kind::kFile) ::close(h->fd);
+  uint16_t error = kOk;
+  if (h->kind == Kind::kFile) {
+    const int planned = host_faults::detail::before(host_faults::Call::kClose);
+    // The descriptor is released even when close reports an error (EINTR
+    // included: Linux frees it before it returns).
+    if (::close(h->fd) != 0) error = host::error_from_errno(errno);
+    if (planned) error = host::error_from_errno(planned);
+  }
   *h = Handle{};
+  return error;
+}
+
+uint16_t commit(uint16_t handle) {
+  Handle* h = find_handle(handle);
+  if (!h) return kInvalidHandle;
+  if (h->kind != Kind::kFile) return kOk;  // devices hold nothing back
+  const int planned = host_faults::detail::before(host_faults::Call::kCommit);
+  if (planned) return host::error_from_errno(planned);
+  if (::fsync(h->fd) != 0 && errno != EINVAL) return host::error_from_errno(errno);
   return kOk;
 }
 
@@ -234,11 +277,14 @@ uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t* tr
   }
   uint16_t done = 0;
   while (done < count) {
-    const ssize_t n = ::write(h->fd, in + done, size_t(count - done));
+    const int planned = host_faults::detail::before(host_faults::Call::kWrite);
+    const ssize_t n = planned ? -1 : ::write(h->fd, in + done, size_t(count - done));
+    if (planned) errno = planned;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      // A full disk shows as a short write, as DOS reports it.
-      if (done == 0 && errno != ENOSPC && errno != EDQUOT && errno != EFBIG) {
+      // A full disk, or a disk that failed to take the data, shows as a
+      // short write, as DOS reports it.
+      if (done == 0 && errno != ENOSPC && errno != EDQUOT && errno != EFBIG && errno != EIO) {
         return host::error_from_errno(errno);
       }
       break;
@@ -277,8 +323,9 @@ uint16_t remove(const char* name) {
   const host::Resolved path = host::resolve(name, host::Lookup::kExisting, kPathNotFound);
   if (path.error) return path.error;
   if (path.is_directory) return kAccessDenied;
-  struct stat st {};
-  if (::stat(path.host.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) return kAccessDenied;
+  if (read_only(path.host)) return kAccessDenied;
+  const int planned = host_faults::detail::before(host_faults::Call::kRemove);
+  if (planned) return host::error_from_errno(planned);
   if (::unlink(path.host.c_str()) != 0) return host::error_from_errno(errno);
   return kOk;
 }
@@ -290,9 +337,39 @@ uint16_t rename(const char* from, const char* to) {
   if (target.error) return target.error;
   // DOS never renames over an existing entry (a case change of the same name is fine).
   if (target.exists && target.host != source.host) return kAccessDenied;
+  const int planned = host_faults::detail::before(host_faults::Call::kRename);
+  if (planned) return host::error_from_errno(planned);
   if (::rename(source.host.c_str(), target.host.c_str()) != 0) {
     return host::error_from_errno(errno);
   }
+  return kOk;
+}
+
+uint16_t replace_file(const char* from, const char* to) {
+  const host::Resolved source = host::resolve(from, host::Lookup::kExisting, kPathNotFound);
+  if (source.error) return source.error;
+  if (source.is_directory) return kAccessDenied;
+  const host::Resolved target = host::resolve(to, host::Lookup::kCreate, kNotSameDevice);
+  if (target.error) return target.error;
+  if (target.is_directory) return kAccessDenied;
+  if (target.exists && read_only(target.host)) return kAccessDenied;
+  // rename(2) replaces the target in one step: the name never goes missing.
+  const int planned = host_faults::detail::before(host_faults::Call::kReplace);
+  if (planned) return host::error_from_errno(planned);
+  if (::rename(source.host.c_str(), target.host.c_str()) != 0) {
+    return host::error_from_errno(errno);
+  }
+  std::vector<std::string> directory = target.parts;
+  if (!directory.empty()) directory.pop_back();
+  return commit_directory(host::host_path(directory));
+}
+
+uint16_t get_attributes(const char* name, uint16_t* attributes) {
+  const host::Resolved path = host::resolve(name, host::Lookup::kExisting, kPathNotFound);
+  if (path.error) return path.error;
+  uint16_t found = path.is_directory ? kAttributeDirectory : kAttributeArchive;
+  if (read_only(path.host)) found |= kAttributeReadOnly;
+  if (attributes) *attributes = found;
   return kOk;
 }
 

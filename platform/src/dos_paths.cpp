@@ -197,6 +197,9 @@ uint16_t error_from_errno(int host_errno) {
       return kInvalidDrive;
     case EXDEV:
       return kNotSameDevice;
+    case ENOSPC:
+    case EDQUOT:
+      return kInsufficientDiskSpace;
     default:
       // EACCES, EPERM, EISDIR, EROFS, EEXIST, ENOTEMPTY, EBUSY, ETXTBSY, EIO
       // and whatever else the host reports: the request was refused.

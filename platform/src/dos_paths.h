@@ -46,7 +46,7 @@ const std::string& root();
 const std::vector<std::string>& current_directory();
 void set_current_directory(std::vector<std::string> parts);
 
-// The DOS error code (1..18) for a host errno.
+// The DOS error code (1..18, or 39 for a full disk) for a host errno.
 uint16_t error_from_errno(int host_errno);
 
 // Case-insensitive comparison of ASCII names, as DOS compares them.

@@ -17,6 +17,7 @@
 #include "internal.h"
 #include "platform/dos.h"
 #include "platform/program_file.h"
+#include "platform/program_image.h"
 
 namespace dos {
 namespace {
@@ -29,13 +30,24 @@ std::vector<void*>& loaded_libraries() {
   return handles;
 }
 
-bool starts_like_shared_object(const std::string& path) {
+// Program files are small; anything larger is not one of ours.
+constexpr long kLargestProgramFileBytes = 64L << 20;
+
+// True when the file at `path` is one of our program files: a shared
+// object of this host that exports the start routine. Only its bytes are
+// read; none of its code runs.
+bool is_program_file(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
-  unsigned char magic[4] = {};
-  const size_t n = std::fread(magic, 1, sizeof magic, f);
+  std::vector<uint8_t> bytes;
+  long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  if (size > 0 && size <= kLargestProgramFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+    bytes.resize(size_t(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+  }
   std::fclose(f);
-  return n == 4 && magic[0] == 0x7F && magic[1] == 'E' && magic[2] == 'L' && magic[3] == 'F';
+  return program_image::exports_function(bytes, PCB_START_SYMBOL);
 }
 
 bool is_command_interpreter(const char* program) {
@@ -109,9 +121,9 @@ uint16_t load_overlay(const char* path, uint16_t segment) {
   if (file.error) return file.error;
   if (file.is_directory) return kAccessDenied;
   if (::access(file.host.c_str(), R_OK) != 0) return kAccessDenied;
-  // Only a shared object is handed to the host loader; anything else is not
-  // a program file.
-  if (!starts_like_shared_object(file.host)) return kInvalidFormat;
+  // Only a file recognised as one of ours is handed to the host loader,
+  // which runs a shared object's constructors as it opens it.
+  if (!is_program_file(file.host)) return kInvalidFormat;
   void* library = ::dlopen(file.host.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return kInvalidFormat;
   auto start = reinterpret_cast<FarProc>(::dlsym(library, PCB_START_SYMBOL));

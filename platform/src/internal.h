@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/host_faults.h"
 #include "platform/machine.h"
 
 namespace machine {
@@ -91,3 +92,9 @@ void reset_vectors(bool mouse_present);
 void deliver_ticks();  // runs the 1C hex chain once per elapsed tick
 void close_all_files();
 }  // namespace dos::detail
+
+namespace host_faults::detail {
+// Tells the observer about a coming host call of kind `call` and returns
+// the errno it is planned to fail with, or 0 when it goes ahead.
+int before(Call call);
+}  // namespace host_faults::detail

@@ -129,6 +129,7 @@ void start(const Options& opts) {
   ega::reset();
   key_script::load(opts.keys);
   clear_close_request();
+  host_faults::clear();
 
   if (!opts.headless) {
     m.front_end = make_window_front_end();

@@ -17,11 +17,12 @@
 
 #include "board/board_backups.h"
 #include "board/board_file.h"
-#include "files/file_services.h"
 #include "board_file_boards.h"
+#include "case_name.h"
 #include "config/configuration_area.h"
 #include "display/board_redraw.h"
 #include "display/screen_services.h"
+#include "files/file_services.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "shell/cursor_view.h"
@@ -178,13 +179,30 @@ struct BadFile {
   size_t size;  // of a file made from the saved board
   int at;       // a word of the header to change, or -1
   uint16_t word;
+  void (*edit)(std::vector<uint8_t>& file) = nullptr;  // a change to the records
 };
+
+// The saved build_board(): module records at 48 (2 outline points, 1 name
+// text, 2 pads: sections 48, 60, 84, 132, length 132) and at 180 (length
+// 102) up to module end 282, then free texts of 29 and 36 bytes at 282 and
+// 311 up to text end 65.
+constexpr int kFirstRecord = 48, kSecondRecord = 180, kSecondText = 282 + 29;
+template <int record, uint32_t field, uint16_t value>
+void module_word(std::vector<uint8_t>& file) {
+  board::put_le16(&file[record + field], value);
+}
+template <int text, uint8_t chars>
+void text_chars(std::vector<uint8_t>& file) {
+  file[text + board::FreeText::kCharCount] = chars;
+}
+using board::ModuleHeader;
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 class NotABoardFile : public BoardFiles, public ::testing::WithParamInterface<BadFile> {};
 
 // Catches a refused file that leaves part of a board behind or the old
-// board in memory, a refusal without its message, bell and key wait, and a
-// header trusted past the buffers or the file.
+// board in memory, a refusal without its message, bell and key wait, a
+// header trusted past the buffers or the file, and module records or free
+// texts taken in that break the rules the record walks rely on.
 TEST_P(NotABoardFile, LeavesTheBoardEmptyWithItsMessage) {
   start("x");
   test_support::build_board();
@@ -192,6 +210,7 @@ TEST_P(NotABoardFile, LeavesTheBoardEmptyWithItsMessage) {
   const BadFile& c = GetParam();
   if (c.at == 8) file[8] = uint8_t(c.word);
   if (c.at > 8) board::put_le16(&file[c.at], c.word);
+  if (c.edit != nullptr) c.edit(file);
   file.resize(c.size == 0 ? file.size() : c.size);
   put_file("BAD.PCB", file);
 
@@ -204,12 +223,33 @@ TEST_P(NotABoardFile, LeavesTheBoardEmptyWithItsMessage) {
   EXPECT_TRUE(error_bell_rang());
   EXPECT_TRUE(sentinel_waiting());
 }
-INSTANTIATE_TEST_SUITE_P(Files, NotABoardFile,
-                         ::testing::Values(BadFile{"wrong_magic", 0, 8, 0x00},
-                                           BadFile{"shorter_than_a_header", 20, -1, 0},
-                                           BadFile{"track_count_past_capacity", 0, 36, 10001},
-                                           BadFile{"edges_past_the_file", 0, 34, 100},
-                                           BadFile{"cut_inside_the_texts", 300, -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotABoardFile,
+    ::testing::Values(
+        BadFile{"wrong_magic", 0, 8, 0x00}, BadFile{"shorter_than_a_header", 20, -1, 0},
+        BadFile{"track_count_past_capacity", 0, 36, 10001},
+        BadFile{"edges_past_the_file", 0, 34, 100}, BadFile{"cut_inside_the_texts", 300, -1, 0},
+        // The record rules, one broken per row.
+        BadFile{"outline_starts_inside_the_header", 0, -1, 0,
+                module_word<kFirstRecord, ModuleHeader::kOutlineStart, 42>},
+        BadFile{"outline_not_whole_points", 0, -1, 0,
+                module_word<kFirstRecord, ModuleHeader::kOutlineStart, 50>},
+        BadFile{"name_texts_not_whole", 0, -1, 0,
+                module_word<kFirstRecord, ModuleHeader::kOutlineEnd, 54>},
+        BadFile{"pads_not_whole", 0, -1, 0, module_word<kFirstRecord, ModuleHeader::kPadEnd, 130>},
+        BadFile{"sections_out_of_order", 0, -1, 0,
+                module_word<kFirstRecord, ModuleHeader::kOutlineEnd, 90>},
+        BadFile{"pads_end_past_the_record", 0, -1, 0,
+                module_word<kFirstRecord, ModuleHeader::kPadEnd, 156>},
+        BadFile{"record_length_zero", 0, -1, 0,
+                module_word<kFirstRecord, ModuleHeader::kRecordLength, 0>},
+        BadFile{"record_runs_past_module_end", 0, -1, 0,
+                module_word<kSecondRecord, ModuleHeader::kRecordLength, 126>},
+        BadFile{"record_lengths_miss_module_end", 0, -1, 0,
+                module_word<kFirstRecord, ModuleHeader::kRecordLength, 204>},
+        BadFile{"text_runs_past_text_end", 0, -1, 0, text_chars<kSecondText, 13>},
+        BadFile{"text_lengths_miss_text_end", 0, 32, 282 + 64}),
+    test_support::NameMember());
 
 // Catches a read that comes up short (the file shrank after it was opened)
 // and leaves part of the file's board in memory.
@@ -227,6 +267,51 @@ TEST_F(BoardFiles, ShortReadLeavesTheBoardReset) {
   EXPECT_EQ(board::board_state().module_end, 48);
   EXPECT_EQ(board::board_state().track_count, 0);
   EXPECT_TRUE(sentinel_waiting());
+}
+
+// Catches a Restore Backup that takes in a backup breaking the record
+// rules, which every other load refuses.
+TEST_F(BoardFiles, RestoreBackupRefusesBrokenRecords) {
+  start("x");
+  test_support::build_board();
+  std::vector<uint8_t> file = saved_image_of_board();
+  module_word<kFirstRecord, ModuleHeader::kOutlineStart, 42>(file);
+  board::set_backup_count(1);
+  board::set_auto_backup(true);  // no backup yet: Restore Backup reads boardbak.000
+  put_file("boardbak.000", file);
+  EXPECT_EQ(board::restore_backup(), board::BoardLoad::kLoaded);
+  const board::BoardState& s = board::board_state();
+  EXPECT_EQ(s.module_end, 48);
+  EXPECT_EQ(s.text_end + s.edge_count + s.track_count + s.zone_count, 0);
+  EXPECT_TRUE(shows("Not a Board File ... $", -1, 38, 4));
+  EXPECT_TRUE(error_bell_rang());
+  EXPECT_TRUE(sentinel_waiting());
+}
+
+// Catches a reader that refuses or changes what the record rules leave
+// alone: reference words that name no pad record (stale ones of an older
+// program, one past module end, one inside an outline section) and spare
+// bytes after a record's pad section.
+TEST_F(BoardFiles, StaleReferencesAndSpareRecordBytesLoadUnchanged) {
+  start("");
+  test_support::build_board();
+  std::vector<uint8_t> spare = test_support::module_image({0, 40, 0, 40, 1, 0, 1, 3});
+  spare.resize(spare.size() + 10, 0x5A);
+  board::put_le16(&spare[ModuleHeader::kRecordLength], uint16_t(spare.size()));
+  ASSERT_TRUE(board::append_module_image(spare.data(), uint16_t(spare.size())));
+  const board::PointValue track[] = {
+      {board::track_flags(0, board::kTrackPoint, 0), 10, 50, 50, 0x1234},
+      {board::track_flags(1, board::kTrackPoint, 0), 10, 50, 900, 0x1234},
+      {board::track_flags(0, board::kTrackPoint, 0), 10, 80, 50, kFirstRecord + 50},
+      {board::track_flags(1, board::kTrackPoint, 0), 10, 80, 900, kFirstRecord + 50}};
+  for (const board::PointValue& p : track) ASSERT_TRUE(board::append_point(board::kTrackBuffer, p));
+  put_file("OLD.PCB", saved_image_of_board());
+  const Snapshot saved = snapshot();
+  board::make_fresh_board_state();
+  EXPECT_EQ(board::load_board_named("OLD.PCB"), board::BoardLoad::kLoaded);
+  EXPECT_TRUE(snapshot() == saved);
+  EXPECT_EQ(board::board_state().track_count, saved.track_count);
+  EXPECT_TRUE(sentinel_waiting());  // no message waited for a key
 }
 
 // Catches a save that destroys the previous file when the disk fills, or
@@ -252,6 +337,29 @@ TEST_F(BoardFiles, FailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(file_bytes("BOARD.PCB"), (std::vector<uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
   EXPECT_EQ(board::board_state().track_count, 1000);
+  EXPECT_TRUE(sentinel_waiting());
+}
+
+// Catches a board file without write permission that does not load (the
+// reader asked for write access), and Update File replacing it instead of
+// refusing with "Access Denied".
+TEST_F(BoardFiles, ReadOnlyBoardLoadsAndUpdateFileIsRefused) {
+  start("k");
+  test_support::build_board();
+  const std::vector<uint8_t> image = saved_image_of_board();
+  const Snapshot saved = snapshot();
+  put_file("LOCKED.PCB", image);
+  fs::permissions(host_directory() / "LOCKED.PCB", fs::perms::owner_read);
+  board::make_fresh_board_state();
+  EXPECT_EQ(board::load_board_named("LOCKED.PCB"), board::BoardLoad::kLoaded);
+  EXPECT_TRUE(snapshot() == saved);
+  EXPECT_EQ(files::last_file_result(), 0);
+
+  EXPECT_FALSE(board::update_file());
+  EXPECT_EQ(files::last_file_result(), dos::kAccessDenied);
+  EXPECT_TRUE(error_bell_rang());
+  EXPECT_EQ(file_bytes("LOCKED.PCB"), image);
+  EXPECT_EQ(files_here(), std::set<std::string>{"LOCKED.PCB"});
   EXPECT_TRUE(sentinel_waiting());
 }
 
@@ -331,7 +439,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "boardbak.000"},
                       BackupCase{"eight_files_none_yet", true, 8, 0, {}, "boardbak.007"},
                       BackupCase{"one_file_none_yet", true, 1, 0, {}, "boardbak.000"},
-                      BackupCase{"off", false, 4, 3, {}, nullptr}));
+                      BackupCase{"off", false, 4, 3, {}, nullptr}),
+    test_support::NameMember());
 
 // ---- from the Quit menu ----------------------------------------------------------------------
 

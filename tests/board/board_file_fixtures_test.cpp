@@ -1,6 +1,7 @@
 // Board files kept as bytes under tests/board/fixtures: hand-made headers
-// that lie about their sections, and what the fuzzer has found. Each one
-// goes through the reader's byte functions.
+// that lie about their sections, module records that break the record
+// rules in the ways that once took the walks out of the buffers, and what
+// the fuzzer has found. Each one goes through the reader's byte functions.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "board/board_file.h"
 #include "board/board_operations.h"
+#include "case_name.h"
 
 namespace {
 
@@ -53,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BoardFixture,
                                            FixtureCase{"board_text_end_below_module_end.bin",
                                                        false},
                                            FixtureCase{"board_module_end_ffff.bin", false},
-                                           FixtureCase{"board_zones_past_the_end.bin", false}));
+                                           FixtureCase{"board_zones_past_the_end.bin", false},
+                                           // Turn Board wrote through its record-length word
+                                           FixtureCase{"board_outline_inside_header.bin", false},
+                                           // Find never ended on it
+                                           FixtureCase{"board_record_length_ffff.bin", false}),
+                         test_support::PrintedName());
 
 }  // namespace

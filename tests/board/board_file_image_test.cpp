@@ -12,6 +12,7 @@
 #include "board/board_walk.h"
 #include "board/track_packing.h"
 #include "board_file_boards.h"
+#include "case_name.h"
 
 namespace board {
 // Found by argument lookup from the comparisons of vectors of records.
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"edge_count_126", count_of(34, 126), false},
         HeaderCase{"track_count_10001", count_of(36, 10001), false},
         HeaderCase{"zone_count_126", count_of(38, 126), false},
-        HeaderCase{"last_section_cut_short", [](auto& f) { f.pop_back(); }, false}));
+        HeaderCase{"last_section_cut_short", [](auto& f) { f.pop_back(); }, false}),
+    test_support::NameMember());
 
 // Catches the text end taken as a plain offset: with both buffers full it
 // wraps past 65,535 and the file is still a board file.
@@ -215,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {edge(0x20, 0, 0), edge(0x21, 7, 7), edge(0x31, 7, 7)}},
                       TidyCase{"last_record_stays",
                                {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)},
-                               {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)}}));
+                               {edge(0, 0, 0), edge(1, 0, 5), edge(0, 9, 9)}}),
+    test_support::NameMember());
 
 // ---- track packing ------------------------------------------------------------------------
 
@@ -236,8 +239,9 @@ void PrintTo(const PackCase& c, std::ostream* os) { *os << c.name; }
 class TrackPacking : public ::testing::TestWithParam<PackCase> {};
 
 // Catches repeated points or lone points left in, vias dropped away from
-// pads (or kept on them), runs joined across a pad, and join flags not
-// carried over to the record that stays.
+// pads (or kept on them, or dropped with the stretch on the other layer),
+// runs joined across a pad or a hand track joined to a fill stroke, and
+// join flags not carried over to the record that stays.
 TEST_P(TrackPacking, MergesRepeatsDropsLonePointsAndViasOnPads) {
   board::make_fresh_board_state();
   board::board_state().layer_count_code = 1;
@@ -264,11 +268,25 @@ INSTANTIATE_TEST_SUITE_P(
                   track(1, kT, 0, 7, 100, 500), track(0, kT, 0, 8, 7, 7)},
                  {track(0, kT, 0, 2, 0, 0), track(1, kT, 0, 3, 0, 500), track(0, kT, 0, 6, 100, 0),
                   track(1, kT, 0, 7, 100, 500), track(0, kT, 0, 8, 7, 7)}},
+        // The via goes, and both stretches stay on their layers, meeting at
+        // the pad.
         PackCase{"via_on_a_pad_dropped",
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kVia, 0, 40, kPadY, kPadX),
-                  track(1, kT, 1, 1, kPadY, kPadX), track(1, kT, 1, 12, kPadY, 2500)},
+                  track(1, kT, 1, 14, kPadY, kPadX), track(1, kT, 1, 12, kPadY, 2500)},
+                 {track(0, kT, 0, 12, kPadY, 1000), track(1, kT, 0, 40, kPadY, kPadX),
+                  track(0, kT, 1, 14, kPadY, kPadX), track(1, kT, 1, 12, kPadY, 2500)}},
+        PackCase{"via_on_a_pad_ending_a_track",
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kVia, 0, 40, kPadY, kPadX),
-                  track(1, kT, 1, 12, kPadY, 2500)}},
+                  track(1, kT, 1, 1, kPadY, kPadX)},
+                 {track(0, kT, 0, 12, kPadY, 1000), track(1, kT, 0, 40, kPadY, kPadX),
+                  track(0, kT, 1, 1, kPadY, kPadX)}},
+        PackCase{"hand_track_never_joined_to_fill",
+                 {track(0, board::kCopperFill, 0, 50, 0, 0),
+                  track(1, board::kCopperFill, 0, 50, 0, 500), track(0, kT, 0, 12, 0, 500),
+                  track(1, kT, 0, 12, 400, 500)},
+                 {track(0, board::kCopperFill, 0, 50, 0, 0),
+                  track(1, board::kCopperFill, 0, 50, 0, 500), track(0, kT, 0, 12, 0, 500),
+                  track(1, kT, 0, 12, 400, 500)}},
         PackCase{"via_away_from_pads_kept",
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kVia, 0, 40, kPadY, 1400),
                   track(1, kT, 1, 1, kPadY, 1400), track(1, kT, 1, 12, kPadY, 2500)},
@@ -293,6 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kT, 0, 13, kPadY, kPadX),
                   track(0, kT, 0, 14, kPadY, kPadX), track(1, kT, 0, 15, kPadY, 2500)},
                  {track(0, kT, 0, 12, kPadY, 1000), track(1, kT, 0, 13, kPadY, kPadX),
-                  track(0, kT, 0, 14, kPadY, kPadX), track(1, kT, 0, 15, kPadY, 2500)}}));
+                  track(0, kT, 0, 14, kPadY, kPadX), track(1, kT, 0, 15, kPadY, 2500)}}),
+    test_support::NameMember());
 
 }  // namespace

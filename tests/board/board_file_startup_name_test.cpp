@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "shell/startup_board.h"
 
 namespace {
@@ -37,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TailCase{" NOEXT.", "NOEXT"}, TailCase{"   B.P /C", "B.P"},
                       TailCase{" C:DESIGN.BRD", "DESIGN.BRD"},
                       TailCase{" ONE.PCB TWO.PCB", "ONE.PCB"}, TailCase{" /C", ""},
-                      TailCase{" /C BOARD.PCB", ""}, TailCase{"     ", ""}, TailCase{"", ""}));
+                      TailCase{" /C BOARD.PCB", ""}, TailCase{"     ", ""}, TailCase{"", ""}),
+    test_support::SpelledName());
 
 }  // namespace

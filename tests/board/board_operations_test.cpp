@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "board/board_walk.h"
 #include "board_builder.h"
+#include "case_name.h"
 #include "shell/macros.h"
 
 namespace {
@@ -19,6 +21,9 @@ struct HitRow {
   int16_t y, x;
   int expected;  // index of the module found, -1 for none
 };
+void PrintTo(const HitRow& c, std::ostream* os) {
+  *os << "y " << test_support::signed_text(c.y) << " x " << test_support::signed_text(c.x);
+}
 
 class ModuleAtPoint : public testing::TestWithParam<HitRow> {};
 
@@ -42,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ModuleAtPoint,
                                          HitRow{120, 220, -1},  // high X edge excluded
                                          HitRow{175, 175, 0},   // overlap: earlier wins
                                          HitRow{220, 160, 1},   // past the first, in the second
-                                         HitRow{319, 319, 1}, HitRow{320, 200, -1}));
+                                         HitRow{319, 319, 1}, HitRow{320, 200, -1}),
+                         test_support::PrintedName());
 
 // Catches a hit on an empty board (where the header could pass for a box).
 TEST(ModuleAtPointEmpty, FindsNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/pad_reference.h"
 #include "board_builder.h"
 
 namespace {
@@ -102,6 +103,52 @@ TEST_F(BoardWalk, BrokenRecordLengthEndsTheWalk) {
       walked.push_back(m);
     EXPECT_EQ(walked, std::vector<uint16_t>{a}) << length;
   }
+}
+
+// Catches a pad validator that takes any offset inside a module record, a
+// misaligned one, or one of another section, as a pad.
+TEST_F(BoardWalk, OnlyPadRecordsArePadReferences) {
+  const uint16_t first_pad = board::first_pad(a);
+  const uint16_t last_pad = uint16_t(first_pad + 2 * 24);
+  const struct {
+    const char* what;
+    uint16_t offset;
+    bool pad;
+  } rows[] = {
+      {"first pad", first_pad, true},
+      {"last pad", last_pad, true},
+      {"inside a pad", uint16_t(first_pad + 1), false},
+      {"past the last pad", uint16_t(last_pad + 24), false},
+      {"a name text", board::first_name_text(a), false},
+      {"an outline point", board::first_outline_point(c), false},
+      {"a module header", b, false},
+      {"no net", 0, false},
+      {"the board header", 24, false},
+      {"module end", board::board_state().module_end, false},
+      {"past module end", 0x1234, false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(board::is_pad_reference(row.offset), row.pad) << row.what;
+}
+
+// Catches section walks that follow broken section words into the record's
+// header, past its end or past module end, or that wrap at 65,536.
+TEST_F(BoardWalk, BrokenSectionWordsStayInTheRecord) {
+  const uint32_t module_end = board::board_state().module_end;
+  board::module_at(a).set_word(board::ModuleHeader::kOutlineStart, 10);
+  board::module_at(c).set_word(board::ModuleHeader::kNameTextEnd, 48 + 6);
+  board::module_at(c).set_word(board::ModuleHeader::kPadEnd, 0xFFFF);
+  board::module_at(c).set_word(board::ModuleHeader::kRecordLength, 0xFFFF);
+  EXPECT_EQ(board::first_outline_point(a), a + 48);
+  const board::ModuleBounds bounds = board::module_bounds(c);
+  EXPECT_EQ(bounds.record_end, module_end);
+  uint32_t pads = 0, last = 0;
+  for (uint16_t p = board::first_pad(c); p != board::kNoRecord; p = board::next_pad(c, p)) {
+    EXPECT_GE(p, last);
+    last = p;
+    ++pads;
+  }
+  EXPECT_LE(last + 24, module_end);
+  EXPECT_EQ(pads, 2u);  // the name texts' bytes, up to module end
 }
 
 // Catches free-text walks that ignore the character count.

@@ -172,7 +172,7 @@ TEST(ConfigurationOverlay, OtherVersionIsRefusedAndCopiesNothing) {
 // stored block that does not start at byte 6 with 1-based layers, or a
 // driver list entry with the wrong name or width.
 TEST(OverlayImage, HeaderStoredBlockAndDriverList) {
-  const auto& image = config::kOverlayImage;
+  constexpr config::OverlayImage image = config::make_overlay_image();
   EXPECT_EQ(image[0], 0xE9);
   EXPECT_EQ(3 + (image[1] | (image[2] << 8)), int(image.size()));
   EXPECT_EQ(image[3], 0x2B);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "board/board_operations.h"
 #include "board/board_walk.h"
 #include "board/module_record.h"
+#include "case_name.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
@@ -277,6 +279,7 @@ struct ViaCase {
   uint8_t kind;
   uint8_t colour;
 };
+void PrintTo(const ViaCase& c, std::ostream* os) { *os << "kind " << int(c.kind); }
 
 class ViaRings : public BoardDrawing, public testing::WithParamInterface<ViaCase> {};
 
@@ -297,7 +300,8 @@ TEST_P(ViaRings, ThreeConcentricRings) {
 INSTANTIATE_TEST_SUITE_P(Cases, ViaRings,
                          testing::Values(ViaCase{board::kThroughVia, kThrough},
                                          ViaCase{board::kBlindVia, kBlind},
-                                         ViaCase{board::kBuriedVia, kBuried}));
+                                         ViaCase{board::kBuriedVia, kBuried}),
+                         test_support::PrintedName());
 
 struct HighlightCase {
   const char* what;
@@ -355,12 +359,16 @@ TEST_F(BoardDrawing, OverlappingTracksCombineTheirColours) {
 struct RuleCase {
   Vertex a, b, expected;
 };
+void PrintTo(const RuleCase& c, std::ostream* os) {
+  *os << "from " << test_support::signed_text(c.a.y) << " " << test_support::signed_text(c.a.x)
+      << " to " << test_support::signed_text(c.b.y) << " " << test_support::signed_text(c.b.x);
+}
 
 class EightDirections : public testing::TestWithParam<RuleCase> {};
 
 // Catches a wrong threshold between straight and diagonal, a diagonal that
-// jumps to the wrong side of the first vertex, and signed comparisons where
-// the coordinates are compared as unsigned words.
+// jumps to the wrong side of the first vertex, and a segment across 0
+// turned to the wrong side by comparing the coordinates as unsigned words.
 TEST_P(EightDirections, SecondVertexRewritten) {
   const RuleCase& c = GetParam();
   Vertex b = c.b;
@@ -373,19 +381,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EightDirections,
     testing::Values(
         //       first        second          stored
-        RuleCase{{0, 0}, {30, 100}, {0, 100}},    // dX >= 2 dY: horizontal
-        RuleCase{{0, 0}, {60, 100}, {60, 60}},    // diagonal, X cut to dY
-        RuleCase{{0, 0}, {10, 30}, {0, 30}},      //
-        RuleCase{{0, 0}, {20, 30}, {20, 20}},     //
-        RuleCase{{0, 0}, {50, 100}, {0, 100}},    // exactly twice: straight
+        RuleCase{{0, 0}, {30, 100}, {0, 100}},         // dX >= 2 dY: horizontal
+        RuleCase{{0, 0}, {60, 100}, {60, 60}},         // diagonal, X cut to dY
+        RuleCase{{0, 0}, {10, 30}, {0, 30}},           //
+        RuleCase{{0, 0}, {20, 30}, {20, 20}},          //
+        RuleCase{{0, 0}, {50, 100}, {0, 100}},         // exactly twice: straight
         RuleCase{{500, 500}, {440, 400}, {440, 440}},  // diagonal towards smaller X
-        RuleCase{{0, 0}, {100, 30}, {100, 0}},    // dY >= 2 dX: vertical
+        RuleCase{{0, 0}, {100, 30}, {100, 0}},         // dY >= 2 dX: vertical
         RuleCase{{500, 500}, {400, 440}, {440, 440}},  // diagonal towards smaller Y
         RuleCase{{0, 0}, {0, 77}, {0, 77}},       // already straight
         RuleCase{{0, 0}, {-40, 40}, {-40, 40}},   // already diagonal
-        // As an unsigned word -10 lies beyond 100: the diagonal runs towards
-        // smaller X from it.
-        RuleCase{{0, -10}, {60, 100}, {60, -70}}));
+        // Across 0 the coordinates compare signed: -10 lies left of 100,
+        // so the diagonal runs towards larger X.
+        RuleCase{{0, -10}, {60, 100}, {60, 50}},
+        RuleCase{{10, 0}, {-20, 40}, {-20, 30}}),
+    test_support::PrintedName());
 
 struct StoredCase {
   const char* what;
@@ -525,6 +535,9 @@ struct FrameCase {
   uint16_t scale;
   std::vector<Offset> lit, dark;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << "view " << c.view << " scale " << c.scale;
+}
 
 class Frame : public BoardDrawing, public testing::WithParamInterface<FrameCase> {};
 
@@ -543,7 +556,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Frame,
                              // board (0, 0) at the screen centre
                              FrameCase{0, 5, {{0, 50}, {50, 0}}, {{-1, 50}, {50, -1}, {-5, -5}}},
                              // board (32,000, 32,000) 100 pixels down and right
-                             FrameCase{30000, 20, {{100, 50}, {50, 100}}, {{101, 50}, {50, 101}}}));
+                             FrameCase{30000, 20, {{100, 50}, {50, 100}}, {{101, 50}, {50, 101}}}),
+                         test_support::PrintedName());
 
 struct GridCase {
   const char* what;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
-#include "files/directory_switch.h"
+#include "case_name.h"
 #include "display_machine.h"
+#include "files/directory_switch.h"
 #include "platform/dos.h"
 
 namespace {
@@ -112,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, DirectorySwitch,
                                          SwitchCase{"DRIVER", "\\", "DRIVER"},
                                          SwitchCase{"C:\\MODULE\\", "DESIGN", "MODULE"},
                                          SwitchCase{"..\\NET\\", "STRATEGY", "NET"},
-                                         SwitchCase{kLongPath, "\\", "NET"}));
+                                         SwitchCase{kLongPath, "\\", "NET"}),
+                         test_support::SpelledName());
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "display/display_driver.h"
 #include "display_machine.h"
 #include "platform/ega.h"
@@ -169,7 +171,8 @@ TEST_P(ClearArea, ClearsThenFillsTheClipRectangleOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Colours, ClearArea,
                          testing::Values(ClearCase{5, 0, 0}, ClearCase{5, 2, 2}, ClearCase{9, 6, 6},
-                                         ClearCase{0, 7, 8}, ClearCase{1, 8, 7}));
+                                         ClearCase{0, 7, 8}, ClearCase{1, 8, 7}),
+                         test_support::PrintedName());
 
 struct GrayCase {
   const char* name;

@@ -1,4 +1,7 @@
 // Rectangles, lines, thick lines, ellipses and grid dots, checked by pixel.
+#include <ostream>
+
+#include "case_name.h"
 #include "driver_fixture.h"
 
 namespace {
@@ -23,6 +26,7 @@ void expect_box(const Box& b, int in, int out) {
 struct ColourCase {
   int logical, hardware;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << "logical " << c.logical; }
 class ColourMap : public DriverTest, public ::testing::WithParamInterface<ColourCase> {};
 
 // Catches a colour map that does not trade 7 and 8, or touches other colours.
@@ -34,7 +38,8 @@ TEST_P(ColourMap, SetColourDrawsInTheMappedHardwareColour) {
 }
 INSTANTIATE_TEST_SUITE_P(Colours, ColourMap,
                          ::testing::Values(ColourCase{7, 8}, ColourCase{8, 7}, ColourCase{1, 1},
-                                           ColourCase{6, 6}, ColourCase{15, 15}));
+                                           ColourCase{6, 6}, ColourCase{15, 15}),
+                         test_support::PrintedName());
 
 // ---- rectangles ---------------------------------------------------------------------
 

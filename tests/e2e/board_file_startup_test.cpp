@@ -1,6 +1,7 @@
 // The start-up board named on the command line, through the real editor:
 // the name DOS makes of the parameter, no prompt after a board was read (or
-// after a file that is no board file), the prompt when the file is missing.
+// after a file that is no board file, or whose records break the rules),
+// the prompt when the file is missing.
 // The board in memory is seen through Write to File right after start-up.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "editor_run.h"
 
 namespace {
@@ -58,6 +60,14 @@ std::string read_file(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A board file kept as bytes under tests/board/fixtures.
+std::string fixture(const char* name) {
+  return read_file(fs::path(PCB_SOURCE_DIR) / "tests" / "board" / "fixtures" / name);
+}
+// After "Not a Board File ... " has taken the key x: Set > Turn Board, then
+// Find with a name that matches nothing, and back to the top line.
+constexpr const char* kTurnAndFind = "xstf{ENTER}ZZZ{ENTER}{ESC}";
+
 struct StartupCase {
   const char* name;
   const char* parameter;
@@ -101,7 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
         // "Not a Board File ... " waits for the key x; no prompt follows.
         StartupCase{
             "not_a_board_file", "BAD.PCB", {{"BAD.PCB", not_a_board()}}, "x", empty_board()},
+        // Module records that once took Turn Board past the module buffer
+        // and Find round and round: refused, and the empty board is worked on.
+        StartupCase{"outline_inside_header",
+                    "TURN.PCB",
+                    {{"TURN.PCB", fixture("board_outline_inside_header.bin")}},
+                    kTurnAndFind,
+                    empty_board()},
+        StartupCase{"record_length_ffff",
+                    "FIND.PCB",
+                    {{"FIND.PCB", fixture("board_record_length_ffff.bin")}},
+                    kTurnAndFind,
+                    empty_board()},
         // The prompt takes the keys as a name that does not exist.
-        StartupCase{"missing_board_prompts", "NONE.PCB", {}, "", ""}));
+        StartupCase{"missing_board_prompts", "NONE.PCB", {}, "", ""}),
+    test_support::NameMember());
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "editing/stroke_font.h"
 
 namespace {
@@ -27,6 +29,7 @@ struct OrientationCase {
   int16_t move_y, move_x;  // pen after the first step of "A" (a move)
   int16_t draw_y, draw_x;  // pen after the second step (a draw)
 };
+void PrintTo(const OrientationCase& c, std::ostream* os) { *os << "code " << int(c.code); }
 
 class GlyphOrientation : public testing::TestWithParam<OrientationCase> {};
 
@@ -57,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(AllCodes, GlyphOrientation,
                                          OrientationCase{4, 1030, 2040, 980, 2040},
                                          OrientationCase{5, 960, 2030, 960, 1980},
                                          OrientationCase{6, 970, 1960, 1020, 1960},
-                                         OrientationCase{7, 1040, 1970, 1040, 2020}));
+                                         OrientationCase{7, 1040, 1970, 1040, 2020}),
+                         test_support::PrintedName());
 
 // Catches grid units taken as (dy x size) / 6 instead of (size / 6) x dy,
 // or a step lost: the whole upright "A" with height 65 (unit 10) and width
@@ -173,6 +177,9 @@ struct NameCase {
   int count;
   uint8_t drawn_rotation;
 };
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << "chars " << c.chars << " orientation " << int(c.orientation);
+}
 
 class NameTextRecord : public testing::TestWithParam<NameCase> {};
 
@@ -195,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, NameTextRecord,
     testing::Values(NameCase{"U12     ", 0, 3, 0}, NameCase{"U12     ", 2, 3, 0},
                     NameCase{"U12     ", 3, 3, 1}, NameCase{"74HC04 X", 1, 6, 1},
-                    NameCase{"ABCDEFGH", 0, 8, 0}, NameCase{" HIDDEN ", 0, 0, 0}));
+                    NameCase{"ABCDEFGH", 0, 8, 0}, NameCase{" HIDDEN ", 0, 0, 0}),
+    test_support::PrintedName());
 
 // Catches a name text with no characters before its space drawing anything
 // or taking the (n - 1) offset with n = 0.

@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,11 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "files/directory_switch.h"
+#include "case_name.h"
 #include "config/configuration_area.h"
 #include "display/screen_services.h"
+#include "files/directory_switch.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
+#include "platform/host_faults.h"
 #include "shell/editor_fixture.h"
 #include "shell/messages.h"
 
@@ -142,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"1234567890123456789012345678901", "1234567890123456789012345678901",
                                true},
                       NameCase{"{ENTER}", "", false},
-                      NameCase{"ab{@key 0E08}{@key 0E08}{ENTER}", "", false}));
+                      NameCase{"ab{@key 0E08}{@key 0E08}{ENTER}", "", false}),
+    test_support::PrintedName());
 
 struct DirectoryCase {
   files::DirectoryKind kind;
@@ -180,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectoryCase{files::kModuleDirectory, config::kModuleDirectory},
                       DirectoryCase{files::kDesignDirectory, config::kDesignDirectory},
                       DirectoryCase{files::kStrategyDirectory, config::kStrategyDirectory},
-                      DirectoryCase{files::kNetDirectory, config::kNetDirectory}));
+                      DirectoryCase{files::kNetDirectory, config::kNetDirectory}),
+    test_support::PrintedName());
 
 // ---- messages ------------------------------------------------------------------------
 
@@ -212,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, MessageText,
                                            TextCase{23, " Invalid Drive                      $"},
                                            TextCase{24, "                                    $"},
                                            TextCase{0xFFFF,
-                                                    "                                    $"}));
+                                                    "                                    $"}),
+                         test_support::PrintedName());
 
 struct ShowCase {
   const char* name;
@@ -246,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, OpenFailure,
                          ::testing::Values(ShowCase{"MISSING.PCB", false, 2, true, false},
                                            ShowCase{"MISSING.PCB", true, 2, false, false},
                                            ShowCase{"NODIR\\X.PCB", false, 3, true, true},
-                                           ShowCase{"NODIR\\X.PCB", true, 3, true, true}));
+                                           ShowCase{"NODIR\\X.PCB", true, 3, true, true}),
+                         test_support::PrintedName());
 
 // ---- creates -------------------------------------------------------------------------
 
@@ -282,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, Overwrite,
                                            OverwriteCase{"{ESC}", files::kFailed, "old contents"},
                                            OverwriteCase{"{F1}", files::kFailed, "old contents"},
                                            OverwriteCase{"y", files::kSucceeded, "new"},
-                                           OverwriteCase{"Y", files::kSucceeded, "new"}));
+                                           OverwriteCase{"Y", files::kSucceeded, "new"}),
+                         test_support::PrintedName());
 
 // Catches a new name that waits for a key after "File Not Found - New
 // File", or creates nothing.
@@ -351,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(Names, FreeSpace,
                                            DriveCase{"B:BOARD.PCB", false},
                                            DriveCase{"c:BOARD.PCB", true},
                                            DriveCase{"BOARD.PCB", true},
-                                           DriveCase{"xb:BOARD.PCB", true}));
+                                           DriveCase{"xb:BOARD.PCB", true}),
+                         test_support::PrintedName());
 
 // Catches an update of a file on a missing drive that creates anything.
 TEST_F(Cleanup, CreateOnMissingDriveFailsWithCode23) {
@@ -422,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, Reading,
                          ::testing::Values(ReadCase{10, 10, false, 0}, ReadCase{10, 20, false, 21},
                                            ReadCase{70000, 70000, true, 0},
                                            ReadCase{70000, 65536, true, 0},
-                                           ReadCase{70000, 70001, true, 21}));
+                                           ReadCase{70000, 70001, true, 21}),
+                         test_support::PrintedName());
 
 // Catches 32-bit writes cut to 16 bits or split with lost or doubled bytes.
 TEST_F(Cleanup, LongWriteWritesEveryByte) {
@@ -488,7 +499,137 @@ TEST_P(Replacement, OldFileSurvivesAFailedSave) {
 }
 INSTANTIATE_TEST_SUITE_P(Ends, Replacement,
                          ::testing::Values(SaveEnd::kCommitted, SaveEnd::kWriteFails,
-                                           SaveEnd::kAbandoned));
+                                           SaveEnd::kAbandoned),
+                         test_support::PrintedName());
+
+// One failure point of a save: the host call that fails, the errno it fails
+// with, and what the user is shown.
+struct SaveFailureCase {
+  const char* name;
+  host_faults::Call call;
+  int host_errno;
+  uint16_t code;      // the message shown and the last result
+  bool old_kept;      // the name still holds the previous file
+};
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+class SaveFailure : public Cleanup, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+// Catches a save whose create, write, flush, close or replacement fails and
+// that still reports success, destroys or truncates the previous file,
+// leaves its temporary file behind, shows no message, or shows "Access
+// Denied" for a full disk.
+TEST_P(SaveFailure, OldFileStaysAndTheMessageIsShown) {
+  const SaveFailureCase& c = GetParam();
+  start(std::string("k") + kSentinel);
+  put_file("BOARD.PCB", "previous board");
+  files::set_current_name("BOARD.PCB");
+  host_faults::fail(c.call, 1, c.host_errno);
+  const std::string data = pattern(20000);
+  const bool created = files::create_for_current_name(100);
+  EXPECT_EQ(created, c.call != host_faults::Call::kCreate);
+  const bool written = created && files::write_long(data.data(), uint32_t(data.size()));
+  EXPECT_EQ(written, created && c.call != host_faults::Call::kWrite);
+  if (created) {
+    EXPECT_FALSE(files::close());
+  }
+  host_faults::clear();
+
+  EXPECT_EQ(files::last_file_result(), c.code);
+  EXPECT_TRUE(top_line_shows(files::file_message_text(c.code),
+                             shell::message_state().input_column, 14));
+  EXPECT_TRUE(error_bell_rang());
+  EXPECT_TRUE(sentinel_waiting());
+  EXPECT_FALSE(files::file_service_state().open);
+  EXPECT_EQ(file_bytes("BOARD.PCB"), c.old_kept ? "previous board" : data);
+  EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
+}
+INSTANTIATE_TEST_SUITE_P(
+    Points, SaveFailure,
+    ::testing::Values(
+        SaveFailureCase{"create_disk_full", host_faults::Call::kCreate, ENOSPC,
+                        files::kNotEnoughDiskSpace, true},
+        SaveFailureCase{"create_quota", host_faults::Call::kCreate, EDQUOT,
+                        files::kNotEnoughDiskSpace, true},
+        SaveFailureCase{"create_refused", host_faults::Call::kCreate, EACCES, dos::kAccessDenied,
+                        true},
+        SaveFailureCase{"write_disk_full", host_faults::Call::kWrite, ENOSPC,
+                        files::kWritingError, true},
+        SaveFailureCase{"write_io", host_faults::Call::kWrite, EIO, files::kWritingError, true},
+        SaveFailureCase{"flush_io", host_faults::Call::kCommit, EIO, files::kWritingError, true},
+        SaveFailureCase{"flush_disk_full", host_faults::Call::kCommit, ENOSPC,
+                        files::kNotEnoughDiskSpace, true},
+        SaveFailureCase{"close_io", host_faults::Call::kClose, EIO, files::kWritingError, true},
+        SaveFailureCase{"replace_refused", host_faults::Call::kReplace, EACCES,
+                        dos::kAccessDenied, true},
+        SaveFailureCase{"replace_disk_full", host_faults::Call::kReplace, ENOSPC,
+                        files::kNotEnoughDiskSpace, true},
+        // The new file is in place, but the directory entry may not last:
+        // the save is reported as failed.
+        SaveFailureCase{"directory_flush_io", host_faults::Call::kDirectoryCommit, EIO,
+                        files::kWritingError, false}),
+    [](const ::testing::TestParamInfo<SaveFailureCase>& row) { return row.param.name; });
+
+// What the name held at each host call of a save (watched below).
+std::vector<std::string>* g_seen = nullptr;
+void note_the_board(host_faults::Call) {
+  std::ifstream in(host_directory() / "BOARD.PCB", std::ios::binary);
+  g_seen->push_back(in ? std::string{std::istreambuf_iterator<char>(in), {}} : "<missing>");
+}
+
+// Catches a save that deletes the old file before the new one has its name
+// (a crash there loses the board), or writes into the old file itself.
+TEST_F(Cleanup, SaveNeverLeavesTheNameWithoutAFile) {
+  start(std::string(1, kSentinel));
+  put_file("BOARD.PCB", "old");
+  std::vector<std::string> seen;
+  g_seen = &seen;
+  host_faults::watch(note_the_board);
+  files::set_current_name("BOARD.PCB");
+  ASSERT_TRUE(files::create_for_current_name(100));
+  EXPECT_TRUE(files::write("new", 3));
+  EXPECT_TRUE(files::close());
+  host_faults::clear();
+  note_the_board(host_faults::Call::kClose);
+  ASSERT_GE(seen.size(), 5u);
+  const size_t first_new = size_t(std::find(seen.begin(), seen.end(), "new") - seen.begin());
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i < first_new ? "old" : "new") << i;
+  EXPECT_LT(first_new, seen.size());
+  EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
+}
+
+// Catches a file without write permission that cannot be opened for
+// reading, and a save over it that replaces it instead of refusing.
+TEST_F(Cleanup, ReadOnlyFileReadsButIsNotReplaced) {
+  start(std::string("k") + kSentinel);
+  put_file("LOCKED.PCB", "locked contents");
+  fs::permissions(host_directory() / "LOCKED.PCB", fs::perms::owner_read | fs::perms::group_read);
+  ASSERT_TRUE(files::open_named("LOCKED.PCB"));
+  char buffer[15] = {};
+  EXPECT_TRUE(files::read(buffer, sizeof buffer));
+  EXPECT_TRUE(files::close());
+  EXPECT_EQ(std::string(buffer, sizeof buffer), "locked contents");
+
+  EXPECT_FALSE(files::create_for_current_name(100));
+  EXPECT_EQ(files::last_file_result(), dos::kAccessDenied);
+  EXPECT_TRUE(sentinel_waiting());
+  EXPECT_EQ(file_bytes("LOCKED.PCB"), "locked contents");
+  EXPECT_EQ(files_here(), std::set<std::string>{"LOCKED.PCB"});
+}
+
+// Catches a free-space check that counts the file being replaced as free:
+// the old file and its replacement are on the disk together.
+TEST_F(Cleanup, FileBeingReplacedIsNotFreeSpace) {
+  start(std::string("{ESC}") + kSentinel);
+  put_file("BOARD.PCB", pattern(4096));
+  files::set_current_name("BOARD.PCB");
+  ASSERT_TRUE(files::check_free_space());
+  const uint32_t free = files::disk_free_space();
+  ASSERT_LT(free, 0xFFFFFFFFu - 100);
+  EXPECT_FALSE(files::create_for_current_name(free + 100));
+  EXPECT_EQ(files::last_file_result(), files::kNotEnoughDiskSpace);
+  EXPECT_TRUE(sentinel_waiting());
+  EXPECT_EQ(files_here(), std::set<std::string>{"BOARD.PCB"});
+}
 
 struct WholeCase {
   uint32_t file_bytes;
@@ -515,7 +656,8 @@ TEST_P(WholeFile, ReadsAtMost65535Bytes) {
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, WholeFile,
                          ::testing::Values(WholeCase{1, 1}, WholeCase{1234, 1234},
-                                           WholeCase{65535, 65535}, WholeCase{70000, 65535}));
+                                           WholeCase{65535, 65535}, WholeCase{70000, 65535}),
+                         test_support::PrintedName());
 
 // Catches a delete of the wrong name or one whose failure is not reported.
 TEST_F(Cleanup, DeleteRemovesTheCurrentName) {

@@ -26,6 +26,7 @@ class DosProgram : public test_support::ScratchDrive {
     std::ofstream(root_ / "DRIVER" / "BROKEN.DRV") << "\x7f"
                                                    << "ELF\x02\x01\x01";
     fs::copy_file(fs::path(PCB_BINARY_DIR) / "libpcbplatform.so", root_ / "DRIVER" / "LIB.DRV");
+    fs::copy_file(PCB_CONSTRUCTOR_PROBE, root_ / "DRIVER" / "PROBE.DRV");
     start_machine();
   }
 };
@@ -40,11 +41,19 @@ TEST_F(DosProgram, LoadOverlayRefusesWhatItCannotLoad) {
   for (const Row& row :
        {Row{"DRIVER\\MISSING.DRV", dos::kFileNotFound},
         Row{"NODIR\\GRDRVA.DRV", dos::kPathNotFound}, Row{"DRIVER\\TEXT.DRV", dos::kInvalidFormat},
-        Row{"driver\\broken.drv", dos::kInvalidFormat},
-        Row{"DRIVER\\LIB.DRV", dos::kInvalidFormat}}) {
+        Row{"driver\\broken.drv", dos::kInvalidFormat}, Row{"DRIVER\\LIB.DRV", dos::kInvalidFormat},
+        Row{"DRIVER\\PROBE.DRV", dos::kInvalidFormat}}) {
     EXPECT_EQ(dos::load_overlay(row.path, 0x2000), row.error) << row.path;
   }
   EXPECT_EQ(dos::far_call({0, 0x2000}, {}), 0u);
+}
+
+// Catches a loader that hands a shared object to the host loader before it
+// knows the file is one of ours: the host loader runs the file's
+// constructors as it opens it.
+TEST_F(DosProgram, ForeignSharedObjectRunsNoCode) {
+  EXPECT_EQ(dos::load_overlay("DRIVER\\PROBE.DRV", 0x2000), dos::kInvalidFormat);
+  EXPECT_FALSE(fs::exists(root_ / "PROBE.RAN"));
 }
 
 // Catches a built program file that does not load, or whose start routine

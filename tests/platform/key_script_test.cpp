@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "headless_machine.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ScriptKeys,
                                            KeysRow{"a{NO SUCH KEY}{}b", {0x1E61, 0x3062}},
                                            KeysRow{"{@key 0E08}{@key 4c35}", {0x0E08, 0x4C35}},
                                            KeysRow{"{@key}{@key 12345}{@bogus 1}x", {0x2D78}},
-                                           KeysRow{"{ab", {0x1A7B, 0x1E61, 0x3062}}));
+                                           KeysRow{"{ab", {0x1A7B, 0x1E61, 0x3062}}),
+                         test_support::PrintedName());
 
 // Catches directives parsed into the wrong kind or losing their arguments.
 TEST(ScriptDirectives, MouseButtonsAndShots) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
+#include "case_name.h"
 #include "headless_machine.h"
 #include "platform/bios.h"
 #include "platform/ega.h"
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsRow{
             {"--headless", "--", "--keys", "-x"}, true, true, true, "", "", "", {"--keys", "-x"}},
         OptionsRow{{"--keys"}, false}, OptionsRow{{"--colour"}, false},
-        OptionsRow{{"--keys-file", "/no/such/file"}, false}));
+        OptionsRow{{"--keys-file", "/no/such/file"}, false}),
+    test_support::PrintedName());
 
 // Catches a keys file whose contents are not taken as the script.
 TEST(ParseOptionsFile, KeysFileIsRead) {

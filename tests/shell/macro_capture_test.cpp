@@ -2,6 +2,9 @@
 // the marker and the margin of the buffer.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "editor_fixture.h"
 #include "macro_test_support.h"
 #include "shell/cursor_view.h"
@@ -46,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Macros, CaptureDialogue,
                                                       "{F1}=a{}{F6}=", false},
                                          DialogueCase{"a", false, "{F1}=a{}", true},
                                          DialogueCase{"{F1}", false, "{F1}=a{}", true},
-                                         DialogueCase{"{@key 4A00}", false, "{F1}=a{}", true}));
+                                         DialogueCase{"{@key 4A00}", false, "{F1}=a{}", true}),
+                         test_support::PrintedName());
 
 // Catches printable characters not recorded as themselves, keypad motion
 // keys not recorded by name, grey plus and minus or named keys dropped, a key the hook swallows, and Ctrl-End that is
@@ -145,12 +149,13 @@ TEST_P(CaptureMargin, StopsAtByte3984) {
   EXPECT_EQ(text.substr(c.filled), c.tail) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Macros, CaptureMargin,
-    testing::Values(MarginCase{"room left", 3960, 'b', "{F5}=ab{}", false},
-                    MarginCase{"exactly full", 3977, 'b', "{F5}=ab{}", false},
-                    MarginCase{"character refused", 3978, 'b', "{F5}=a{}", true},
-                    MarginCase{"name cut", 3975, 0x3D00, "{F5}=a{F3{}", true}));
+INSTANTIATE_TEST_SUITE_P(Macros, CaptureMargin,
+                         testing::Values(MarginCase{"room left", 3960, 'b', "{F5}=ab{}", false},
+                                         MarginCase{"exactly full", 3977, 'b', "{F5}=ab{}", false},
+                                         MarginCase{"character refused", 3978, 'b', "{F5}=a{}",
+                                                    true},
+                                         MarginCase{"name cut", 3975, 0x3D00, "{F5}=a{F3{}", true}),
+                         test_support::PrintedName());
 
 // Catches a capture begun although its name and "=" pass the margin, and
 // the refusal without its beep.

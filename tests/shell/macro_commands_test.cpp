@@ -7,10 +7,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 
-#include "files/file_names.h"
+#include "case_name.h"
 #include "config/configuration_area.h"
 #include "editor_fixture.h"
+#include "files/file_names.h"
 #include "macro_test_support.h"
 #include "shell/input.h"
 #include "shell/macros.h"
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Macros, DeleteMacro,
                                          DeleteCase{"{F1}{ENTER}", "{F2}='x{}'b{}{F3}=c{}"},
                                          DeleteCase{"{F3}{ENTER}", "{F1}=a{}{F2}='x{}'b{}"},
                                          DeleteCase{"{F4}{ENTER}", kThree}, DeleteCase{"a", kThree},
-                                         DeleteCase{"{F2}x{F3}{ENTER}", "{F1}=a{}{F2}='x{}'b{}"}));
+                                         DeleteCase{"{F2}x{F3}{ENTER}", "{F1}=a{}{F2}='x{}'b{}"}),
+                         test_support::PrintedName());
 
 // Catches Yes of "Erase All Macros?" keeping macros and No erasing them.
 TEST(InitializeMacros, YesEmptiesTheBufferNoKeepsIt) {
@@ -134,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Macros, ReadMacroFile,
                                          ReadCase{"too large", 4000, false},
                                          ReadCase{"much too large", 5000, false},
                                          ReadCase{"missing", -1, false},
-                                         ReadCase{"empty name", 0, false}));
+                                         ReadCase{"empty name", 0, false}),
+                         test_support::PrintedName());
 
 void configure_startup(const std::string& file, const char* macro) {
   config::ConfigurationArea area(config::configuration_area());

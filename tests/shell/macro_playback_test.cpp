@@ -1,8 +1,10 @@
 // Playback of macro definitions through the key source.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
+#include "case_name.h"
 #include "editor_fixture.h"
 #include "macro_test_support.h"
 #include "shell/input.h"
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Bodies as an edited or damaged macro file may hold them: playback
         // still ends at the buffer's end.
         PlaybackCase{"no end mark", "{F1}=ab", "{F1}", {'a', 'b'}},
-        PlaybackCase{"unclosed name at the end", "{F1}=a{ENT", "{F1}", {'a'}}));
+        PlaybackCase{"unclosed name at the end", "{F1}=a{ENT", "{F1}", {'a'}}),
+    test_support::PrintedName());
 
 // Catches a playback message at the wrong place or colour, and one that is
 // not cut at 78 characters.

@@ -2,6 +2,9 @@
 // Find bar's dialogue with the jump and the "Not Found" answer.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "shell/find_command.h"
 #include "shell/menu_tables_view.h"
 #include "shell/view_settings.h"
@@ -31,6 +34,9 @@ struct SearchCase {
   int expected;  // index of the module found, -1 for none
   int text;      // index of the matching name text in it
 };
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << "key " << c.key << " from " << c.from;
+}
 
 class SearchTable : public ::testing::TestWithParam<SearchCase> {};
 
@@ -58,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, SearchTable,
                                            SearchCase{"res", 0, 0, 1}, SearchCase{"R", 0, 0, 0},
                                            SearchCase{"R", 1, -1, 0}, SearchCase{"U13", 0, -1, 0},
                                            SearchCase{"", 0, -1, 0},
-                                           SearchCase{"U12     ", 0, 1, 1}));
+                                           SearchCase{"U12     ", 0, 1, 1}),
+                         test_support::PrintedName());
 
 // Catches a Find that does not move the view to the module's reference
 // position, or an empty answer that starts again at the first module

@@ -2,6 +2,9 @@
 // texts, back-ups, the grid, the readout's place and the colours.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "config/configuration_area.h"
 #include "display/screen_services.h"
 #include "shell/bells.h"
@@ -23,6 +26,9 @@ struct LayersCase {
   uint8_t first_before, second_before;
   uint8_t layers, first_after, second_after;
 };
+void PrintTo(const LayersCase& c, std::ostream* os) {
+  *os << "keys " << c.keys << " from " << int(c.first_before) << " " << int(c.second_before);
+}
 
 class NumberOfLayers : public ::testing::TestWithParam<LayersCase> {};
 
@@ -48,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, NumberOfLayers,
                                            LayersCase{"9", 3, 4, 9, 3, 4},
                                            LayersCase{"9", 8, 9, 9, 8, 8},
                                            LayersCase{"G", 14, 15, 16, 14, 15},
-                                           LayersCase{"1", 0, 1, 1, 0, 0}));
+                                           LayersCase{"1", 0, 1, 1, 0, 0}),
+                         test_support::PrintedName());
 
 // Catches a layer count changed under existing tracks, or a refusal without
 // its message and beep.
@@ -91,6 +98,9 @@ struct YesNoCase {
   uint16_t item;     // item of `menu` whose field is checked
   const char* text;
 };
+void PrintTo(const YesNoCase& c, std::ostream* os) {
+  *os << "keys " << c.keys << " item " << c.item;
+}
 
 class YesNoTexts : public ::testing::TestWithParam<YesNoCase> {};
 
@@ -117,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, YesNoTexts,
                                            YesNoCase{"VB", 1, "Through       NO "},
                                            YesNoCase{"VB", 2, "Buried        YES"},
                                            YesNoCase{"VL", 3, "bLind         YES"},
-                                           YesNoCase{"VT", 1, "Through       YES"}));
+                                           YesNoCase{"VT", 1, "Through       YES"}),
+                         test_support::PrintedName());
 
 // Catches settings that change their texts but not the values others read.
 TEST(SetValues, TheChoicesReachTheSettings) {
@@ -160,6 +171,9 @@ struct GridCase {
   uint16_t grid;
   bool allowed;
 };
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << "key " << c.key << " after " << c.last_routing_grid << (c.tracks ? " with tracks" : "");
+}
 
 class GridSize : public ::testing::TestWithParam<GridCase> {};
 
@@ -185,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GridCase{'1', 50, true, 5, true}, GridCase{'4', 50, true, 25, true},
                       GridCase{'5', 50, true, 50, true}, GridCase{'6', 50, true, 100, false},
                       GridCase{'6', 50, false, 100, true}, GridCase{'2', 5, true, 10, false},
-                      GridCase{'3', 20, true, 20, true}));
+                      GridCase{'3', 20, true, 20, true}),
+    test_support::PrintedName());
 
 // Catches grid texts that are not the present grid in both units.
 TEST(GridSize, TitleShowsTheGrid) {
@@ -219,6 +234,7 @@ struct ColourCase {
   int entry;
   uint8_t colour;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << "keys " << c.keys; }
 
 class ColourChoice : public ::testing::TestWithParam<ColourCase> {};
 
@@ -242,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Items, ColourChoice,
                                            ColourCase{"CMO3", 5, 3}, ColourCase{"CMT4", 7, 4},
                                            ColourCase{"CVTA", 10, 10}, ColourCase{"CVBB", 12, 11},
                                            ColourCase{"CVLD", 11, 13}, ColourCase{"CL1E", 16, 14},
-                                           ColourCase{"CL45", 19, 5}));
+                                           ColourCase{"CL45", 19, 5}),
+                         test_support::PrintedName());
 
 // Catches a new grid colour that leaves the old dots on the screen.
 TEST(ColourChoice, GridDotsTakeTheNewColour) {

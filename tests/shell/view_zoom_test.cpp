@@ -2,6 +2,9 @@
 // view's scale and centre, and the scale in the Zoom title.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "shell/menu_tables_view.h"
 #include "shell/shell_state.h"
 #include "shell/view_commands.h"
@@ -19,6 +22,9 @@ struct FitCase {
   uint16_t scale;
   int16_t y, x;
 };
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << "y " << c.y_min << " " << c.y_max << " x " << c.x_min << " " << c.x_max;
+}
 
 class FitViewTable : public ::testing::TestWithParam<FitCase> {};
 
@@ -45,12 +51,19 @@ INSTANTIATE_TEST_SUITE_P(Extents, FitViewTable,
                              FitCase{0, 2763, 0, 0, 20, 1381, 0},             // q 9
                              FitCase{0, 5833, 0, 0, 50, 2916, 0},             // q 19
                              FitCase{0, 15043, 0, 0, 100, 7521, 0},           // q 49
-                             FitCase{30000, 32000, 31000, 32000, 10, 31000, 31500}));  // q 6
+                             FitCase{30000, 32000, 31000, 32000, 10, 31000, 31500}),  // q 6
+                         test_support::PrintedName());
 
 struct StepCase {
   void (*command)();
   uint16_t before, after;
 };
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << (c.command == shell::zoom_in    ? "in"
+          : c.command == shell::zoom_out ? "out"
+                                         : "center")
+      << " from " << c.before;
+}
 
 class ZoomSteps : public ::testing::TestWithParam<StepCase> {};
 
@@ -74,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{shell::zoom_out, 2, 5}, StepCase{shell::zoom_out, 5, 10},
                       StepCase{shell::zoom_out, 10, 20}, StepCase{shell::zoom_out, 20, 50},
                       StepCase{shell::zoom_out, 50, 100}, StepCase{shell::zoom_out, 100, 100},
-                      StepCase{shell::zoom_center, 20, 20}));
+                      StepCase{shell::zoom_center, 20, 20}),
+    test_support::PrintedName());
 
 // Catches a recentre that takes the cursor's point at the new scale, or
 // leaves the cursor where it was instead of at the screen centre.

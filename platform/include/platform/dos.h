@@ -31,6 +31,12 @@ enum Error : uint16_t {
   kRemovingCurrentDirectory = 16,
   kNotSameDevice = 17,
   kNoMoreFiles = 18,
+  // Extended error 27 hex of DOS 4: the disk is full (a create or a flush
+  // found no room). Writes that run out of room are short writes instead.
+  kInsufficientDiskSpace = 39,
+  // Extended error 1D hex: the disk did not take what was written (a flush
+  // of a directory that failed).
+  kWriteFault = 29,
 };
 
 // ---- memory (paragraphs of 16 bytes) ----------------------------------------
@@ -70,15 +76,39 @@ enum Access : uint8_t { kRead = 0, kWrite = 1, kReadWrite = 2 };
 enum SeekOrigin : uint8_t { kFromStart = 0, kFromCurrent = 1, kFromEnd = 2 };
 constexpr uint16_t kStdin = 0, kStdout = 1, kStderr = 2;
 
+// Creates (or truncates) `name`; kAccessDenied for an existing read-only file.
 uint16_t create(const char* name, uint16_t attributes, uint16_t* handle);
+// Opens an existing file. kRead opens it for reading only, so a read-only
+// file opens; kWrite and kReadWrite refuse a read-only file with
+// kAccessDenied, as DOS does whatever the host's permissions.
 uint16_t open(const char* name, uint8_t access, uint16_t* handle);
+// Closes the handle; a failure of the host's close (data that could not be
+// written) is reported, but the handle is free either way.
 uint16_t close(uint16_t handle);
+// Commit file (function 68 hex): everything written to the handle is on the
+// disk when it returns kOk.
+uint16_t commit(uint16_t handle);
 uint16_t read(uint16_t handle, void* buffer, uint16_t count, uint16_t* transferred);
 // Writing to handle 1 or 2 goes to the console (text screen and standard output).
 uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t* transferred);
 uint16_t seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t* position);
 uint16_t remove(const char* name);
+// DOS rename: never over an existing file (kAccessDenied).
 uint16_t rename(const char* from, const char* to);
+// Puts the file `from` in place of `to` in one step, the host's atomic
+// replace: at every moment `to` names either the old file or the new one.
+// `to` need not exist. The directory is flushed to the disk afterwards;
+// kWriteFault when that flush fails (the new file is then in place, but may
+// not last).
+// kAccessDenied when `to` is a directory or a read-only file (its old file
+// stays), kNotSameDevice when the two are on different drives.
+uint16_t replace_file(const char* from, const char* to);
+// Attributes of an existing file or directory (function 43 hex, get):
+// read-only 01, directory 10, archive 20 hex.
+constexpr uint16_t kAttributeReadOnly = 0x01;
+constexpr uint16_t kAttributeDirectory = 0x10;
+constexpr uint16_t kAttributeArchive = 0x20;
+uint16_t get_attributes(const char* name, uint16_t* attributes);
 
 // ---- directories -----------------------------------------------------------------
 // Current directory of `drive` (0 = default, 3 = C:) without drive letter and
@@ -100,6 +130,14 @@ uint8_t default_drive();  // 1 = A:, 3 = C:
 // Free space of `drive` (0 = default): kInvalidDrive for a drive that does not exist.
 uint16_t free_space(uint8_t drive, uint16_t* sectors_per_cluster, uint16_t* free_clusters,
                     uint16_t* bytes_per_sector, uint16_t* total_clusters);
+// The same figures for the disk that holds the directory of the file `name`
+// (its drive letter, or the default drive, and its directory part, relative
+// to the current directory): on the host that directory may be on another
+// file system than the drive's root. kInvalidDrive for a drive that does not
+// exist; a directory that does not exist gives the figures of the drive.
+uint16_t free_space_for_file(const char* name, uint16_t* sectors_per_cluster,
+                             uint16_t* free_clusters, uint16_t* bytes_per_sector,
+                             uint16_t* total_clusters);
 
 // ---- clock -------------------------------------------------------------------------
 struct Date { uint16_t year; uint8_t month, day, weekday; };

@@ -1,0 +1,52 @@
+#include "board/segment_hit_test.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "board/board_buffers.h"
+
+namespace board {
+namespace {
+
+bool in_mask(uint16_t mask, uint8_t layer_code) { return (mask >> (layer_code & 0x0F)) & 1; }
+
+// v in [low - h, high + h), low and high in either order.
+bool within(int32_t v, int32_t a, int32_t b, int32_t h) {
+  return std::min(a, b) - h <= v && v < std::max(a, b) + h;
+}
+
+bool segment_hit(const PointRecord& a, const PointRecord& b, int32_t y, int32_t x) {
+  const int32_t h = a.width() / 2 + 1;
+  const int32_t y1 = a.y(), x1 = a.x(), y2 = b.y(), x2 = b.x();
+  if (y1 == y2) return within(x, x1, x2, h) && std::abs(y - y1) < h;
+  if (x1 == x2) return within(y, y1, y2, h) && std::abs(x - x1) < h;
+  const bool along_y = std::abs(y2 - y1) > std::abs(x2 - x1);
+  if (along_y ? !within(y, y1, y2, h) : !within(x, x1, x2, h)) return false;
+  const int32_t dy = y - y1, dx = x - x1;
+  const bool same_way = (y2 > y1) == (x2 > x1);
+  return std::abs(same_way ? dy - dx : dy + dx) < h;
+}
+
+}  // namespace
+
+SegmentHit segment_hit_test(int16_t y, int16_t x, uint16_t layer_mask, uint16_t start) {
+  const uint16_t count = board_state().track_count;
+  for (uint32_t i = start; i + 1 < count; ++i) {
+    const PointRecord a = point_record(kTrackBuffer, uint16_t(i));
+    const PointRecord b = point_record(kTrackBuffer, uint16_t(i + 1));
+    if (!b.join_flag()) continue;
+    if (a.y() == b.y() && a.x() == b.x() && a.layer_code() != b.layer_code()) {
+      const int32_t half = a.width() / 2;
+      if ((in_mask(layer_mask, a.layer_code()) || in_mask(layer_mask, b.layer_code())) &&
+          std::abs(int32_t(y) - a.y()) < half && std::abs(int32_t(x) - a.x()) < half) {
+        return {uint16_t(i), b.layer_code()};
+      }
+      continue;
+    }
+    if (in_mask(layer_mask, b.layer_code()) && segment_hit(a, b, y, x))
+      return {uint16_t(i), b.layer_code()};
+  }
+  return {kNoSegment, 0};
+}
+
+}  // namespace board
