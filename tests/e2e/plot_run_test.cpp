@@ -81,6 +81,11 @@ TEST(PlotRun, GerberOfTheDemoBoard) {
   // 14 DIP pads and 3 TO-220 pads on layer 1 (the SMD and edge pads are
   // component-side), and the two vias.
   EXPECT_EQ(flashes, 14 + 3 + 2);
+  // Quit > Report > Gerber Tool writes the same list.
+  ASSERT_EQ(e2e::run_editor(ws, "A QRGREPORT.TXT{ENTER}", {"DEMO.PCB"}).status, 0);
+  const std::string report = read(ws + "/REPORT.TXT");
+  ASSERT_GT(report.size(), 44u);
+  EXPECT_EQ(report.substr(44), tools.substr(44));
 }
 
 // Catches HP-GL the editor's own import cannot read back: one stream of

@@ -156,6 +156,33 @@ TEST_F(PlotTest, SolderMaskGrowsPadsByTheGuard) {
   for (const std::string& c : calls_starting("circle")) EXPECT_NE(c.find("1000,1000"), std::string::npos);
 }
 
+// Catches a solder-mask pass that takes the wrong pads or vias, or calls
+// the driver in another order: pen choice, then the object, pad by pad.
+TEST_F(PlotTest, SolderMaskCallSequenceOnASmallBoard) {
+  plot::pen_tables().pens[0].width = 30;
+  plot::pen_tables().pens[1].width = 60;
+  plot::plot_settings().pen = plot::kAutoSelectPen;
+  plot::plot_settings().guard = 10;
+  plot::plot_settings().side = plot::kPlotSolderSide;
+  add_module_with_pads({{board::kCirclePad, 40, 40, 0, kBoth, 1000, 1000},
+                        {board::kSmdPad, 40, 80, 0, board::kComponentPad, 1000, 2000},
+                        {board::kRectanglePad, 20, 60, 1, board::kSolderPad, 2000, 1000}});
+  add_track_point(0, board::kThroughVia, 0, 20, 3000, 3000);
+  add_track_point(1, board::kThroughVia, 1, 20, 3000, 3000);
+  add_track_point(0, board::kBuriedVia, 1, 20, 3500, 3500);  // layer 2 only: not on layer 1
+  add_track_point(1, board::kBuriedVia, 1, 20, 3500, 3500);
+  plot::plot_solder_mask_pass();
+  EXPECT_EQ(log(), (Calls{// the 40-mil circle grown to 60: pen 2 (60 mils), one circle of 0 left
+                          "pen 2", "speed 0 units0", "third 0",
+                          // the turned 20 x 60 rectangle: 80 along Y by 40 along X, pen 1
+                          // (30 mils), one outline inset by 15 (D = 10, then -40)
+                          "pen 1", "speed 0 units0", "third 0",
+                          "draw 1975,995 2025,995", "draw 2025,995 2025,1005",
+                          "draw 2025,1005 1975,1005", "draw 1975,1005 1975,995",
+                          // the through via grown to 40: pen 1, circle of radius 5
+                          "pen 1", "speed 0 units0", "third 0", "circle 3000,3000 r5"}));
+}
+
 // Catches a silk screen drawn with the wrong pen or filled.
 TEST_F(PlotTest, SilkScreenOutlinesPadsWithPenOne) {
   plot::plot_settings().pen = 5;

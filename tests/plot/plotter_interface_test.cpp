@@ -2,6 +2,9 @@
 // and a missing driver.
 #include <gtest/gtest.h>
 
+#include "config/configuration_area.h"
+#include "plot/plot_commands.h"
+#include "plot/plot_job.h"
 #include "plot/plot_settings.h"
 #include "plot/plot_status.h"
 #include "plot/plotter_driver.h"
@@ -90,14 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 "circle 50,60 r7"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Catches a call into a driver that is not there.
+// Catches a call into a driver that is not there, and a panel that does
+// not name the configured driver then.
 TEST_F(PlotTest, MissingDriverMakesNoCall) {
   plot::plotter_driver().present = false;
   plot::plotter_calls().calls = 0;
   for (uint8_t f : {0, 1, 2, 3, 5, 6, 9, 0x0B, 0x0F, 0x10, 0x13})
     EXPECT_EQ(plot::plotter_call(f, 1, 2, 3), 0);
+  config::ConfigurationArea(config::configuration_area())
+      .set_text(config::kPlotterDriverName, "PLOTTER7.DRV");
+  plot::open_plot_menu();
+  plot::run_plot(5);
   EXPECT_EQ(plot::plotter_calls().calls, 0);
   EXPECT_TRUE(log().empty());
+  char head[plot::kPlotStatusChars + 1], values[plot::kPlotStatusChars + 1];
+  plot::format_plot_status(head, values);
+  EXPECT_EQ(std::string(values).substr(0, 10), "PLOTTER7 A");
 }
 
 // Catches paper extents not taken from the driver's far pointer.
