@@ -139,13 +139,14 @@ void draw_plot_frame() {
   int16_t y1 = 0, x1 = 0, y2 = 0, x2 = 0;
   shell::board_to_screen(clamp16(w.y_min), clamp16(w.x_min), &y1, &x1);
   shell::board_to_screen(clamp16(w.y_max), clamp16(w.x_max), &y2, &x2);
+  const bool cursor_was_shown = shell::cursor_view().cursor_shown;
   shell::hide_cursor();
   screen::select_board_area();
   frame_line(y1, x1, y1, x2);
   frame_line(y1, x2, y2, x2);
   frame_line(y2, x2, y2, x1);
   frame_line(y2, x1, y1, x1);
-  shell::show_cursor();
+  if (cursor_was_shown) shell::show_cursor();
 }
 
 bool plot_window_wraps() {
@@ -171,6 +172,7 @@ void leave_plot_mode() {
   draw_plot_frame();
   s.plot_mode = false;
   display::drawing_state().plot_window = nullptr;
+  shell::clear_message_lines();  // the status panel goes with it
 }
 
 }  // namespace plot

@@ -26,7 +26,8 @@ bool plot_window_wraps();
 // (0, 0); then the frame is drawn again and the panel updated.
 void change_plot_window(void (*change)());
 
-// Plot mode off: the frame is removed (Quit, Routing).
+// Plot mode off: the frame is removed and the status panel cleared (Quit,
+// Routing).
 void leave_plot_mode();
 
 }  // namespace plot

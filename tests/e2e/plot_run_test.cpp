@@ -206,3 +206,24 @@ TEST(PlotRun, GerbvReadsTheFilmAndTheDrillFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Catches a plot frame left on the board after Quit or Routing: the screen
+// is the same as when the Plot menu was never opened.
+TEST(PlotRun, QuitAndRoutingTakeTheFrameOff) {
+  const std::string ws = workspace_with_driver("HPGL.DRV");
+  for (const char* command : {"Q", "R"}) {
+    const e2e::Run plain = e2e::run_editor(ws, std::string("A ") + command, {"DEMO.PCB"});
+    const e2e::Run framed =
+        e2e::run_editor(ws, std::string("A QP{ESC}{ESC}") + command, {"DEMO.PCB"});
+    const e2e::Run shown = e2e::run_editor(ws, "A QP", {"DEMO.PCB"});
+    ASSERT_FALSE(plain.screen.empty());
+    ASSERT_FALSE(framed.screen.empty());
+    EXPECT_TRUE(plain.screen.rgb == framed.screen.rgb) << command;
+    // The frame is there while the Plot list is open.
+    EXPECT_FALSE(shown.screen.rgb == plain.screen.rgb);
+  }
+}
+
+}  // namespace

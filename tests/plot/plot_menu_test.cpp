@@ -14,6 +14,7 @@
 #include "plot_fixture.h"
 #include "shell/cursor_view.h"
 #include "shell/editor_fixture.h"
+#include "display/screen_services.h"
 #include "shell/menu_engine.h"
 
 namespace {
@@ -174,6 +175,36 @@ TEST(PlotFrameWrap, WrappedCornerResetsTheOrigin) {
   s.origin_y = 1000, s.origin_x = 1000;
   plot::change_plot_window([] { plot::plot_settings().scale = 2; });
   EXPECT_EQ(s.origin_y, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+uint8_t pixel(int16_t x, int16_t y) {
+  screen::select_full_screen();
+  return screen::read_pixel(x, y);
+}
+
+// Catches a frame that is not where the window is, stays behind after a
+// change, or is not taken off when plot mode ends.
+TEST(PlotFrameOnScreen, DrawnMovedAndRemovedByExclusiveOr) {
+  test_support::start_plot_machine();
+  plot::PlotSettings& s = plot::plot_settings();
+  s.scale = 16;  // 500 by 625 mils: 100 by 125 pixels at 5 mils a pixel
+  int16_t y0 = 0, x0 = 0;
+  shell::board_to_screen(0, 0, &y0, &x0);
+  const int16_t probe_y = int16_t(y0 + 50);
+  const uint8_t before_16 = pixel(int16_t(x0 + 125), probe_y);
+  const uint8_t before_8 = pixel(int16_t(x0 + 250), probe_y);
+  plot::open_plot_menu();
+  EXPECT_EQ(s.scale, 16);
+  EXPECT_NE(pixel(int16_t(x0 + 125), probe_y), before_16);
+  plot::change_plot_window([] { plot::plot_settings().scale = 8; });
+  EXPECT_EQ(pixel(int16_t(x0 + 125), probe_y), before_16);
+  EXPECT_NE(pixel(int16_t(x0 + 250), probe_y), before_8);
+  plot::leave_plot_mode();
+  EXPECT_EQ(pixel(int16_t(x0 + 250), probe_y), before_8);
 }
 
 }  // namespace
