@@ -29,6 +29,8 @@ void round_circles(int32_t y, int32_t x, int32_t d) {
   }
 }
 
+constexpr int kMaxOutlines = 4096;
+
 struct Corner {
   int32_t y, x;
 };
@@ -132,7 +134,9 @@ void diagonal_body(int32_t y1, int32_t x1, int32_t y2, int32_t x2, int32_t w) {
   auto v = [&](const Corner& k) { return sx * k.y - sy * k.x; };
   const int32_t across_sign = v(body.c[0]) >= v(body.c[3]) ? 1 : -1;
   const int32_t along_sign = u(body.c[1]) >= u(body.c[0]) ? 1 : -1;
-  for (;;) {
+  // Every turn brings the ends together by two diagonal steps; the bound
+  // only guards against a body whose corners could not move.
+  for (int turn = 0; turn < kMaxOutlines; ++turn) {
     if (plot_run().aborted) return;
     inset(&body, f.diagonal_step);
     const int32_t across = across_sign * (v(body.c[0]) - v(body.c[3]));
