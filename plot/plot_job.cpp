@@ -37,6 +37,8 @@ void plot_to_device(uint8_t destination, const char* kind, uint8_t channel) {
     shell::show_menu();
     return;
   }
+  plot_settings().destination = destination;
+  show_plot_status();
   char name[8];
   device_name(kind, channel, name);
   uint16_t handle = 0;
@@ -48,8 +50,6 @@ void plot_to_device(uint8_t destination, const char* kind, uint8_t channel) {
     shell::show_menu();
     return;
   }
-  plot_settings().destination = destination;
-  show_plot_status();
   run_plot(handle);
   dos::close(handle);
   show_plot_status();

@@ -45,17 +45,13 @@ std::vector<std::string> gerber_blocks(const std::string& text) {
   return blocks;
 }
 
-// Catches a Gerber file that fabs reject: apertures used before they are
-// defined, blocks without both coordinates, a missing end, a mirrored film.
-TEST(PlotRun, GerberOfTheDemoBoard) {
-  const std::string ws = workspace_with_driver("GERBER.DRV");
-  const e2e::Run run = e2e::run_editor(ws, kGerberKeys, {"DEMO.PCB"});
-  ASSERT_EQ(run.status, 0) << run.output;
-  const std::string tools = read(ws + "/TOOLS.TXT");
-  EXPECT_EQ(tools.substr(0, 16), "({ Time Stamp - ");
-  EXPECT_NE(tools.find("\r\r\n\nVer Hor Type Tool\r\r\n\n  8,  8, L,  D10\r\n"), std::string::npos);
-  const std::vector<std::string> blocks = gerber_blocks(read(ws + "/DEMO.GBR"));
-  ASSERT_GT(blocks.size(), 10u);
+// The blocks of a Gerber file checked as a fab would read them: every
+// aperture defined before it is selected, every coordinate block with X and
+// Y, the format and unit first and M02 last. Returns the flashes.
+int check_gerber(const std::string& text) {
+  const std::vector<std::string> blocks = gerber_blocks(text);
+  EXPECT_GT(blocks.size(), 6u);
+  if (blocks.size() <= 6) return 0;
   EXPECT_EQ(blocks[1], "%FSLAX23Y23*%");
   EXPECT_EQ(blocks[2], "%MOIN*%");
   EXPECT_EQ(blocks.back(), "M02*");
@@ -75,17 +71,58 @@ TEST(PlotRun, GerberOfTheDemoBoard) {
       if (b.find("D03") != std::string::npos) ++flashes;
     }
   }
-  // U1 pin 1 (a 60-mil square at Y 1700, X 2350): D11, the first pad tool,
-  // flashed with Y turned upwards on the 8,000-mil film.
-  EXPECT_NE(std::find(blocks.begin(), blocks.end(), "X2350Y6300D03*"), blocks.end());
+  return flashes;
+}
+
+// The four films of the demo board in one run: layer 1, layer 2, the
+// component silk screen and the solder-side mask.
+const std::string kGerberLayersKeys =
+    "A QPDDTOOLS.TXT{ENTER}LAYER1.GBR{ENTER}"
+    "IL2AFADDTOOLS.TXT{ENTER}YLAYER2.GBR{ENTER}"
+    "ISCAADDTOOLS.TXT{ENTER}YSILK.GBR{ENTER}"
+    "IOSADDTOOLS.TXT{ENTER}YMASK.GBR{ENTER}";
+
+// Catches a Gerber file that fabs reject: apertures used before they are
+// defined, blocks without both coordinates, a missing end, a mirrored film.
+TEST(PlotRun, GerberOfTheDemoBoard) {
+  const std::string ws = workspace_with_driver("GERBER.DRV");
+  const e2e::Run run = e2e::run_editor(ws, kGerberKeys, {"DEMO.PCB"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string tools = read(ws + "/TOOLS.TXT");
+  EXPECT_EQ(tools.substr(0, 16), "({ Time Stamp - ");
+  EXPECT_NE(tools.find("\r\r\n\nVer Hor Type Tool\r\r\n\n  8,  8, L,  D10\r\n"), std::string::npos);
+  const std::string film = read(ws + "/DEMO.GBR");
   // 14 DIP pads and 3 TO-220 pads on layer 1 (the SMD and edge pads are
   // component-side), and the two vias.
-  EXPECT_EQ(flashes, 14 + 3 + 2);
+  EXPECT_EQ(check_gerber(film), 14 + 3 + 2);
+  // U1 pin 1 (a 60-mil square at Y 1700, X 2350): D11, the first pad tool,
+  // flashed with Y turned upwards on the 8,000-mil film.
+  EXPECT_NE(film.find("\nG54D11*\nX2350Y6300D03*\n"), std::string::npos);
   // Quit > Report > Gerber Tool writes the same list.
   ASSERT_EQ(e2e::run_editor(ws, "A QRGREPORT.TXT{ENTER}", {"DEMO.PCB"}).status, 0);
   const std::string report = read(ws + "/REPORT.TXT");
   ASSERT_GT(report.size(), 44u);
   EXPECT_EQ(report.substr(44), tools.substr(44));
+}
+
+// Catches films of the other items that a fab would reject.
+TEST(PlotRun, GerberLayersSilkAndMask) {
+  const std::string ws = workspace_with_driver("GERBER.DRV");
+  ASSERT_EQ(e2e::run_editor(ws, kGerberLayersKeys, {"DEMO.PCB"}).status, 0);
+  const std::string layer1 = read(ws + "/LAYER1.GBR"), layer2 = read(ws + "/LAYER2.GBR");
+  // Layer 2 is the component side: the SMD and edge-connector pads too.
+  EXPECT_EQ(check_gerber(layer1), 14 + 3 + 2);
+  EXPECT_EQ(check_gerber(layer2), 14 + 3 + 2 + 4 + 5);
+  // The silk screen is strokes of the 8-mil line, no flashes.
+  const std::string silk = read(ws + "/SILK.GBR");
+  EXPECT_EQ(check_gerber(silk), 0);
+  EXPECT_NE(silk.find("%ADD10C,0.008*%"), std::string::npos);
+  // The solder-side mask: both-sided pads and the through vias. The mask
+  // plots ovals as rectangles, which no oval tool matches, so the TO-220
+  // pads are filled with strokes rather than flashed.
+  const std::string mask = read(ws + "/MASK.GBR");
+  EXPECT_EQ(check_gerber(mask), 14 + 2);
+  EXPECT_NE(mask.find("%ADD12C,0.100*%"), std::string::npos);  // 60 mils and twice the 20 of guard
 }
 
 // Catches HP-GL the editor's own import cannot read back: one stream of
@@ -189,14 +226,14 @@ TEST(PlotRun, GerbvReadsTheFilmAndTheDrillFile) {
   if (std::system("command -v gerbv >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "gerbv is not installed (tools/install-deps.sh installs it)";
   std::string ws = workspace_with_driver("GERBER.DRV");
-  ASSERT_EQ(e2e::run_editor(ws, kGerberKeys, {"DEMO.PCB"}).status, 0);
+  ASSERT_EQ(e2e::run_editor(ws, kGerberLayersKeys, {"DEMO.PCB"}).status, 0);
   const std::string cmd = std::string(PCB_BINARY_DIR) + "/set_configuration " + ws +
                           "/BRDCONF.OVL plotter-driver=DRILL.DRV >/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   ASSERT_EQ(e2e::run_editor(ws, kDrillKeys, {"DEMO.PCB"}).status, 0);
   const std::string log = ws + "/gerbv.log";
   const std::string render = "cd " + ws + " && timeout 60 gerbv --export=png --output=film.png " +
-                             "DEMO.GBR DEMO.DRL >" + log + " 2>&1";
+                             "LAYER1.GBR LAYER2.GBR SILK.GBR MASK.GBR DEMO.DRL >" + log + " 2>&1";
   EXPECT_EQ(std::system(render.c_str()), 0);
   const std::string messages = read(log);
   EXPECT_EQ(messages.find("CRITICAL"), std::string::npos) << messages;
