@@ -26,8 +26,8 @@ namespace {
 
 constexpr uint8_t kScales[] = {1, 2, 4, 8, 16};
 // Items of the silk content lists: Pad, Outline, Text, Outline+Text, All.
-constexpr uint8_t kSilkContentOfItem[] = {kSilkPads, kSilkOutlines, kSilkTexts,
-                                          kSilkOutlinesTexts, kSilkAll};
+constexpr uint8_t kSilkContentOfItem[] = {kSilkPads, kSilkOutlines, kSilkTexts, kSilkOutlinesTexts,
+                                          kSilkAll};
 constexpr uint8_t kMaxSizeMils = 255;
 
 shell::MessageRecord kNoPenFile{-1, 1, 14, 0, "No Pen File Loaded !  $"};

@@ -83,13 +83,9 @@ PlotResult run_plot(uint16_t handle) {
   return aborted ? PlotResult::kAborted : PlotResult::kDone;
 }
 
-void plot_to_serial() {
-  plot_to_device(kSerial, "com", plot_settings().serial_channel);
-}
+void plot_to_serial() { plot_to_device(kSerial, "com", plot_settings().serial_channel); }
 
-void plot_to_parallel() {
-  plot_to_device(kParallel, "lpt", plot_settings().parallel_channel);
-}
+void plot_to_parallel() { plot_to_device(kParallel, "lpt", plot_settings().parallel_channel); }
 
 void plot_to_disk() {
   shell::hide_menu();

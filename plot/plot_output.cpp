@@ -19,8 +19,8 @@ namespace {
 constexpr uint8_t kCarriageReturn = 0x0D;
 constexpr uint8_t kEscape = 0x1B;
 
-shell::MessageRecord kInterrupted{
-    -1, 1, 14, 0, "Plotting Is Interrupted. Press CR to Resume, Esc to Exit ... $"};
+shell::MessageRecord kInterrupted{-1, 1, 14, 0,
+                                  "Plotting Is Interrupted. Press CR to Resume, Esc to Exit ... $"};
 shell::MessageRecord kAborted{-1, 1, 14, 0, "Plotting Is Aborted ! $"};
 shell::MessageRecord kNarrowObject{-1, 1, 14, 0, "Plotting Cannot be Executed With Pen File ! $"};
 shell::MessageRecord kBlankMessage{
@@ -131,8 +131,12 @@ bool driver_step(uint8_t function, uint16_t a, uint16_t b, uint16_t c) {
   return !run.aborted;
 }
 
-bool plot_move(int32_t y, int32_t x) { return driver_step(kMoveFunction, uint16_t(y), uint16_t(x)); }
-bool plot_draw(int32_t y, int32_t x) { return driver_step(kDrawFunction, uint16_t(y), uint16_t(x)); }
+bool plot_move(int32_t y, int32_t x) {
+  return driver_step(kMoveFunction, uint16_t(y), uint16_t(x));
+}
+bool plot_draw(int32_t y, int32_t x) {
+  return driver_step(kDrawFunction, uint16_t(y), uint16_t(x));
+}
 
 void choose_pen(uint8_t object_class, int32_t vertical, int32_t horizontal) {
   PlotRun& run = plot_run();
@@ -146,7 +150,8 @@ void choose_pen(uint8_t object_class, int32_t vertical, int32_t horizontal) {
     if (w < width_of_pen(chosen)) narrow_object();
   } else if (!s.photo_mode) {
     const PenTables& t = pen_tables();
-    chosen = widest_not_above(kPenCount, w, [&](int i) { return int32_t(t.pens[size_t(i)].width); });
+    chosen =
+        widest_not_above(kPenCount, w, [&](int i) { return int32_t(t.pens[size_t(i)].width); });
   } else {
     const PenTables& t = pen_tables();
     for (int i = 0; i < kApertureCount && chosen == 0; ++i) {

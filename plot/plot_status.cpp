@@ -30,7 +30,7 @@ constexpr const char* kContentTexts[] = {"Pads", "Tracks", "Pads + Tracks"};
 constexpr const char* kModeTexts[] = {"Filled", "Sketch"};
 constexpr const char* kSideTexts[] = {"Comp Side", "Sold Side"};
 constexpr const char* kSilkContentTexts[] = {"  Pads", "  Outline", "  Text", "  Pads+Outline+Text",
-                                      "  Outline+Text"};
+                                             "  Outline+Text"};
 
 struct Line {
   char text[kPanelChars + 1];

@@ -167,8 +167,8 @@ TEST(PlotRun, InterruptionResumesOrAborts) {
   const std::string whole = read(ws + "/DEMO.GBR");
   fs::remove(ws + "/DEMO.GBR");
   const std::string shot = ws + "/interrupted.png";
-  const std::string resume_keys = "A QPDDTOOLS.TXT{ENTER}YDEMO.GBR{ENTER}{@break}x{@shot " +
-                                  shot + "}{ENTER}";
+  const std::string resume_keys =
+      "A QPDDTOOLS.TXT{ENTER}YDEMO.GBR{ENTER}{@break}x{@shot " + shot + "}{ENTER}";
   ASSERT_EQ(e2e::run_editor(ws, resume_keys, {"DEMO.PCB"}).status, 0);
   EXPECT_EQ(read(ws + "/DEMO.GBR"), whole);
   // The message is in yellow on the last line while the plot waits.
@@ -193,8 +193,8 @@ TEST(PlotRun, SerialAndParallelPortsReachTheirHostPaths) {
   ASSERT_EQ(e2e::run_editor(ws, kHpglKeys, {"DEMO.PCB"}).status, 0);
   const std::string disk = read(ws + "/DEMO.PLT");
   const std::string com2 = ws + "/com2.out", lpt1 = ws + "/lpt1.out";
-  ASSERT_EQ(e2e::run_editor(ws, "A QPIL1AFAHPGL.PEN{ENTER}DS",
-                            {"--com2", com2, "DEMO.PCB"}).status, 0);
+  ASSERT_EQ(e2e::run_editor(ws, "A QPIL1AFAHPGL.PEN{ENTER}DS", {"--com2", com2, "DEMO.PCB"}).status,
+            0);
   EXPECT_EQ(read(com2), disk);
   ASSERT_EQ(e2e::run_editor(ws, "A QPIL1AFAHPGL.PEN{ENTER}DP", {"--lpt1", lpt1, "DEMO.PCB"}).status,
             0);
@@ -211,10 +211,9 @@ TEST(PlotRun, SerialAndParallelPortsReachTheirHostPaths) {
 TEST(PlotRun, FullDiskIsReportedAndTheFileNotKept) {
   const std::string ws = workspace_with_driver("GERBER.DRV");
   // Files may grow to 2 KB only (the tool file fits, the plot does not).
-  const std::string cmd =
-      "cd " + ws + " && sh -c 'trap \"\" XFSZ; ulimit -f 4; exec " + PCB_BINARY_DIR +
-      "/pcbedit --headless --events " + ws + "/ev.txt --keys \"" + kGerberKeys +
-      " x\" DEMO.PCB' >/dev/null 2>&1";
+  const std::string cmd = "cd " + ws + " && sh -c 'trap \"\" XFSZ; ulimit -f 4; exec " +
+                          PCB_BINARY_DIR + "/pcbedit --headless --events " + ws +
+                          "/ev.txt --keys \"" + kGerberKeys + " x\" DEMO.PCB' >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_FALSE(fs::exists(ws + "/DEMO.GBR"));
   EXPECT_NE(read(ws + "/ev.txt").find("tone 1193 3"), std::string::npos);

@@ -1,17 +1,18 @@
 // The pen-file reader: records, units, separators, and refusals that leave
 // the tables as they were.
+#include "plot/pen_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "plot/pen_file.h"
 #include "plot/pen_tables.h"
 
 namespace {
 
 uint32_t parse(const std::string& text, plot::PenTables* t) {
-  return plot::parse_pen_file(reinterpret_cast<const uint8_t*>(text.data()),
-                              uint32_t(text.size()), t);
+  return plot::parse_pen_file(reinterpret_cast<const uint8_t*>(text.data()), uint32_t(text.size()),
+                              t);
 }
 
 // Catches records read into the wrong fields or units.
@@ -23,15 +24,19 @@ TEST(PenFile, RecordsFillPensAndApertures) {
       "2/2/25/30/0\r\n"
       "3:16:5:0:0\r\n"
       "4, 1, 60, 40, 2\r\n"
-      "5\x0b" "128\x0b" "254\x0b" "127\x0b" "4\r\n"
+      "5\x0b"
+      "128\x0b"
+      "254\x0b"
+      "127\x0b"
+      "4\r\n"
       "\r\n"
       "6,3,10,20,1";
   ASSERT_EQ(parse(text, &t), 0u);
   EXPECT_EQ(t.pens[0].width, 8);
   EXPECT_EQ(t.pens[0].speed, 40);
   EXPECT_EQ(t.pens[0].third_value, 3);
-  EXPECT_EQ(t.pens[1].width, 9);    // 0.25 mm: 25 x 1,000 / 2,540
-  EXPECT_EQ(t.pens[15].width, 19);  // 0.5 mm: 5 x 1,000 / 254
+  EXPECT_EQ(t.pens[1].width, 9);                       // 0.25 mm: 25 x 1,000 / 2,540
+  EXPECT_EQ(t.pens[15].width, 19);                     // 0.5 mm: 5 x 1,000 / 254
   EXPECT_EQ(t.pens[2].width, plot::kInitialPenWidth);  // untouched
   EXPECT_EQ(t.apertures[0].vertical, 60);
   EXPECT_EQ(t.apertures[0].shape, plot::kRectangleShape);

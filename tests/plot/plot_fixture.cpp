@@ -28,7 +28,8 @@ void start_plot_machine(const std::string& keys) {
 }
 
 void add_module_with_pads(std::initializer_list<PadSpec> pads, uint8_t side) {
-  const uint32_t length = board::kModuleHeaderBytes + uint32_t(pads.size()) * board::kPadRecordBytes;
+  const uint32_t length =
+      board::kModuleHeaderBytes + uint32_t(pads.size()) * board::kPadRecordBytes;
   std::vector<uint8_t> image(length, 0);
   const board::ModuleHeader h{{image.data(), 0}};
   h.set_magic(board::kModuleMagic);

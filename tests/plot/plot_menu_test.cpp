@@ -6,6 +6,7 @@
 
 #include "board/board_buffers.h"
 #include "config/configuration_area.h"
+#include "display/screen_services.h"
 #include "plot/menu_tables_plot.h"
 #include "plot/plot_commands.h"
 #include "plot/plot_geometry.h"
@@ -14,7 +15,6 @@
 #include "plot_fixture.h"
 #include "shell/cursor_view.h"
 #include "shell/editor_fixture.h"
-#include "display/screen_services.h"
 #include "shell/menu_engine.h"
 
 namespace {
@@ -22,7 +22,8 @@ namespace {
 using test_support::PlotTest;
 
 void configure_driver(const char* name) {
-  config::ConfigurationArea(config::configuration_area()).set_text(config::kPlotterDriverName, name);
+  config::ConfigurationArea(config::configuration_area())
+      .set_text(config::kPlotterDriverName, name);
 }
 
 std::string status_values() {
@@ -105,8 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
     Items, StatusPanelTest,
     ::testing::Values(
         StatusCase{"Layer15", [](plot::PlotSettings& s) { s.plot_layer = 14; }, 20, "Layer 15"},
-        StatusCase{"Layer16", [](plot::PlotSettings& s) { s.plot_layer = 15; }, 26, "16  Pads + Tracks"},
-        StatusCase{"Sketch", [](plot::PlotSettings& s) { s.fill_mode = plot::kSketch; }, 46, "Sketch"},
+        StatusCase{"Layer16", [](plot::PlotSettings& s) { s.plot_layer = 15; }, 26,
+                   "16  Pads + Tracks"},
+        StatusCase{"Sketch", [](plot::PlotSettings& s) { s.fill_mode = plot::kSketch; }, 46,
+                   "Sketch"},
         StatusCase{"SilkOutlineText",
                    [](plot::PlotSettings& s) {
                      s.item = plot::kSilkScreenItem;
@@ -126,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                      s.pen = plot::kAutoSelectPen;
                    },
                    64, "  16      Auto"},
-        StatusCase{"Disk", [](plot::PlotSettings& s) { s.destination = plot::kDisk; }, 12, "Disk   "}),
+        StatusCase{"Disk", [](plot::PlotSettings& s) { s.destination = plot::kDisk; }, 12,
+                   "Disk   "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct FrameCase {

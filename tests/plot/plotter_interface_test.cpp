@@ -1,5 +1,7 @@
 // The plotter-driver calls: error codes, the block orders, move and draw,
 // and a missing driver.
+#include "plot/plotter_interface.h"
+
 #include <gtest/gtest.h>
 
 #include "config/configuration_area.h"
@@ -8,7 +10,6 @@
 #include "plot/plot_settings.h"
 #include "plot/plot_status.h"
 #include "plot/plotter_driver.h"
-#include "plot/plotter_interface.h"
 #include "plot_fixture.h"
 #include "shell/editor_fixture.h"
 
@@ -79,18 +80,16 @@ TEST_P(BlockOrderTest, PointsGoInTheOrderOfTheMode) {
   plot::plotter_call(plot::kMoveFunction, 10, 20);
   plot::plotter_call(plot::kDrawFunction, 30, 40);
   plot::plotter_call(plot::kCircleFunction, 50, 60, 7);
-  EXPECT_EQ(logging_plotter().calls,
-            (std::vector<std::string>{c.draw, c.circle}));
+  EXPECT_EQ(logging_plotter().calls, (std::vector<std::string>{c.draw, c.circle}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BlockOrderTest,
-    ::testing::Values(OrderCase{"PenPlotter", false, false, "draw 10,20 30,40", "circle 50,60 r7"},
-                      OrderCase{"PenRotated", false, true, "draw 7980,10 7960,30",
-                                "circle 7940,50 r7"},
-                      OrderCase{"Photo", true, false, "draw 20,10 40,30", "circle 50,60 r7"},
-                      OrderCase{"PhotoIgnoresRotation", true, true, "draw 20,10 40,30",
-                                "circle 50,60 r7"}),
+    ::testing::Values(
+        OrderCase{"PenPlotter", false, false, "draw 10,20 30,40", "circle 50,60 r7"},
+        OrderCase{"PenRotated", false, true, "draw 7980,10 7960,30", "circle 7940,50 r7"},
+        OrderCase{"Photo", true, false, "draw 20,10 40,30", "circle 50,60 r7"},
+        OrderCase{"PhotoIgnoresRotation", true, true, "draw 20,10 40,30", "circle 50,60 r7"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Catches a call into a driver that is not there, and a panel that does

@@ -1,5 +1,7 @@
 // The photo-plotter tool list: which pads and segments make which tools,
 // the tool file's text and the aperture table left behind.
+#include "plot/tool_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "files/time_stamp.h"
 #include "plot/pen_tables.h"
 #include "plot/plot_settings.h"
-#include "plot/tool_list.h"
 #include "plot_fixture.h"
 
 namespace {
@@ -58,32 +59,31 @@ TEST_P(ToolListTest, PadsBecomeDistinctTools) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pads, ToolListTest,
-    ::testing::Values(
-        ToolCase{"CircleAndSquareAreTwo",
-                 {{board::kCirclePad, 60, 60, 0, kBoth, 100, 100},
-                  {board::kRectanglePad, 60, 60, 0, kBoth, 200, 100}},
-                 false,
-                 " 60, 60, C,  D11\r\n 60, 60, R,  D12\r\n"},
-        ToolCase{"TurnedRectangleIsTheSameTool",
-                 {{board::kRectanglePad, 40, 80, 1, kBoth, 100, 100},
-                  {board::kRectanglePad, 80, 40, 0, kBoth, 200, 100}},
-                 false,
-                 " 80, 40, R,  D11\r\n"},
-        ToolCase{"SolderMaskAddsTwiceTheGuard",
-                 {{board::kCirclePad, 60, 60, 0, kBoth, 100, 100}},
-                 true,
-                 " 70, 70, C,  D11\r\n"},
-        ToolCase{"OvalSmdConnectorAndTextPad",
-                 {{board::kOvalPad, 90, 60, 0, kBoth, 100, 100},
-                  {board::kSmdPad, 50, 40, 0, board::kComponentPad, 200, 100},
-                  {board::kConnectorPad, 50, 40, 0, board::kComponentPad, 300, 100},
-                  {board::kTextPad, 70, 70, 0, board::kComponentPad, 400, 100}},
-                 false,
-                 " 90, 60, O,  D11\r\n 50, 40, R,  D12\r\n"},
-        ToolCase{"LargeSizesAreWrittenInFull",
-                 {{board::kRectanglePad, 1250, 300, 0, kBoth, 100, 100}},
-                 false,
-                 "1250,300, R,  D11\r\n"}),
+    ::testing::Values(ToolCase{"CircleAndSquareAreTwo",
+                               {{board::kCirclePad, 60, 60, 0, kBoth, 100, 100},
+                                {board::kRectanglePad, 60, 60, 0, kBoth, 200, 100}},
+                               false,
+                               " 60, 60, C,  D11\r\n 60, 60, R,  D12\r\n"},
+                      ToolCase{"TurnedRectangleIsTheSameTool",
+                               {{board::kRectanglePad, 40, 80, 1, kBoth, 100, 100},
+                                {board::kRectanglePad, 80, 40, 0, kBoth, 200, 100}},
+                               false,
+                               " 80, 40, R,  D11\r\n"},
+                      ToolCase{"SolderMaskAddsTwiceTheGuard",
+                               {{board::kCirclePad, 60, 60, 0, kBoth, 100, 100}},
+                               true,
+                               " 70, 70, C,  D11\r\n"},
+                      ToolCase{"OvalSmdConnectorAndTextPad",
+                               {{board::kOvalPad, 90, 60, 0, kBoth, 100, 100},
+                                {board::kSmdPad, 50, 40, 0, board::kComponentPad, 200, 100},
+                                {board::kConnectorPad, 50, 40, 0, board::kComponentPad, 300, 100},
+                                {board::kTextPad, 70, 70, 0, board::kComponentPad, 400, 100}},
+                               false,
+                               " 90, 60, O,  D11\r\n 50, 40, R,  D12\r\n"},
+                      ToolCase{"LargeSizesAreWrittenInFull",
+                               {{board::kRectanglePad, 1250, 300, 0, kBoth, 100, 100}},
+                               false,
+                               "1250,300, R,  D11\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Catches segments read as the wrong tools: track and copper-fill lines
@@ -110,8 +110,8 @@ TEST_F(PlotTest, ManyToolsKeepTheirOrderAndLimits) {
   const plot::ToolList& list = plot::tool_list();
   EXPECT_EQ(list.count, plot::kToolListCapacity);
   const std::string text = tool_text();
-  EXPECT_NE(text.find(" 79, 20, R,  D73\r\n"), std::string::npos);   // the 24th tool
-  EXPECT_NE(text.find(" 82, 20, R,  D74\r\n"), std::string::npos);   // the 25th
+  EXPECT_NE(text.find(" 79, 20, R,  D73\r\n"), std::string::npos);  // the 24th tool
+  EXPECT_NE(text.find(" 82, 20, R,  D74\r\n"), std::string::npos);  // the 25th
   EXPECT_EQ(plot::pen_tables().aperture_count, 99);
   EXPECT_EQ(plot::pen_tables().apertures[81].vertical, 253);
   // 256 mils does not fit the byte: no aperture any object could match.
