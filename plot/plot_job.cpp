@@ -50,9 +50,10 @@ void plot_to_device(uint8_t destination, const char* kind, uint8_t channel) {
     shell::show_menu();
     return;
   }
-  run_plot(handle);
+  const PlotResult result = run_plot(handle);
   dos::close(handle);
   show_plot_status();
+  if (result == PlotResult::kAborted) show_plot_aborted();
   shell::show_menu();
 }
 
@@ -108,7 +109,7 @@ void plot_to_disk() {
   plot_settings().destination = kDisk;
   show_plot_status();
   const uint16_t handle = files::file_service_state().handle;
-  run_plot(handle);
+  const PlotResult result = run_plot(handle);
   if (plotter_calls().disk_full) {
     // The driver's output did not fit: the file is not kept as a finished
     // plot, and the user is told. Abandoning deletes the temporary file, so
@@ -120,6 +121,7 @@ void plot_to_disk() {
   }
   shell::clear_top_line();
   show_plot_status();
+  if (result == PlotResult::kAborted) show_plot_aborted();
   shell::show_menu();
 }
 

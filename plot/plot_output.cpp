@@ -6,6 +6,7 @@
 #include "platform/dos.h"
 #include "plot/pen_tables.h"
 #include "plot/plot_settings.h"
+#include "plot/plot_status.h"
 #include "plot/plotter_driver.h"
 #include "plot/plotter_entries.h"
 #include "plot/plotter_interface.h"
@@ -23,8 +24,6 @@ shell::MessageRecord kInterrupted{-1, 1, 14, 0,
                                   "Plotting Is Interrupted. Press CR to Resume, Esc to Exit ... $"};
 shell::MessageRecord kAborted{-1, 1, 14, 0, "Plotting Is Aborted ! $"};
 shell::MessageRecord kNarrowObject{-1, 1, 14, 0, "Plotting Cannot be Executed With Pen File ! $"};
-shell::MessageRecord kBlankMessage{
-    -1, 1, 14, 0, "                                                              $"};
 
 // A key typed during the plot: the question, then CR or Esc.
 void interruption_check() {
@@ -34,13 +33,12 @@ void interruption_check() {
   for (;;) {
     const uint8_t ch = uint8_t(bios::read_key());
     if (ch == kCarriageReturn) {
-      shell::print_message(kBlankMessage);
+      show_plot_status();  // the panel again where the question stood
       return;
     }
     if (ch == kEscape) {
-      shell::print_message(kBlankMessage);
-      shell::print_message(kAborted);
       plot_run().aborted = true;
+      show_plot_aborted();
       return;
     }
   }
@@ -51,7 +49,7 @@ void narrow_object() {
   shell::print_message(kNarrowObject);
   shell::error_beep();
   dos::read_char_no_echo();
-  shell::print_message(kBlankMessage);
+  show_plot_status();
 }
 
 // Auto Sel on a pen plotter, and the fallback of a photo-plotter: the
@@ -100,6 +98,11 @@ void use_pen(uint8_t number) {
   if (!driver_step(kSelectPenFunction, number)) return;
   if (!driver_step(kPenSpeedFunction, speed, units)) return;
   driver_step(kThirdValueFunction, third);
+}
+
+void show_plot_aborted() {
+  show_plot_status();
+  shell::print_message(kAborted);
 }
 
 PlotRun& plot_run() {

@@ -34,6 +34,9 @@ FillSteps fill_steps();
 // False once the run has ended.
 bool driver_step(uint8_t function, uint16_t a = 0, uint16_t b = 0, uint16_t c = 0);
 
+// The status panel with "Plotting Is Aborted ! " over it.
+void show_plot_aborted();
+
 // Move and draw in plot units (draw always starts at the last move).
 bool plot_move(int32_t y, int32_t x);
 bool plot_draw(int32_t y, int32_t x);

@@ -159,6 +159,13 @@ TEST(PlotRun, ExcellonOfTheDemoBoard) {
   EXPECT_NE(text.find("X2.350Y6.300\n"), std::string::npos);  // U1 pin 1, as on the film
 }
 
+int yellow_on_last_line(const e2e::Screen& screen) {
+  int yellow = 0;
+  for (int y = screen.height - 10; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x) yellow += screen.at(x, y) == e2e::ega_rgb(14);
+  return yellow;
+}
+
 // Catches an interruption that loses part of the plot when resumed, or
 // leaves an unfinished file when aborted; the message shows meanwhile.
 TEST(PlotRun, InterruptionResumesOrAborts) {
@@ -172,15 +179,13 @@ TEST(PlotRun, InterruptionResumesOrAborts) {
   ASSERT_EQ(e2e::run_editor(ws, resume_keys, {"DEMO.PCB"}).status, 0);
   EXPECT_EQ(read(ws + "/DEMO.GBR"), whole);
   // The message is in yellow on the last line while the plot waits.
-  const e2e::Screen screen = e2e::read_png(shot);
-  ASSERT_FALSE(screen.empty());
-  int yellow = 0;
-  for (int y = screen.height - 10; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x) yellow += screen.at(x, y) == e2e::ega_rgb(14);
-  EXPECT_GT(yellow, 100);
+  EXPECT_GT(yellow_on_last_line(e2e::read_png(shot)), 100);
   fs::remove(ws + "/DEMO.GBR");
   const std::string abort_keys = "A QPDDTOOLS.TXT{ENTER}YDEMO.GBR{ENTER}{@break}x{ESC}";
-  ASSERT_EQ(e2e::run_editor(ws, abort_keys, {"DEMO.PCB"}).status, 0);
+  const e2e::Run aborted = e2e::run_editor(ws, abort_keys, {"DEMO.PCB"});
+  ASSERT_EQ(aborted.status, 0);
+  // "Plotting Is Aborted ! " stays on the last line after the plot.
+  EXPECT_GT(yellow_on_last_line(aborted.screen), 50);
   const std::string cut = read(ws + "/DEMO.GBR");
   EXPECT_LT(cut.size(), whole.size());
   EXPECT_EQ(cut.substr(cut.size() - 5), "M02*\n");

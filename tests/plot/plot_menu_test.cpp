@@ -212,3 +212,28 @@ TEST(PlotFrameOnScreen, DrawnMovedAndRemovedByExclusiveOr) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SerialCase {
+  const char* name;
+  uint8_t baud_index, parity, stop_bits, word_length;
+  uint8_t byte;
+};
+class SerialByteTest : public ::testing::TestWithParam<SerialCase> {};
+
+// Catches a BIOS serial byte with its fields in the wrong bits.
+TEST_P(SerialByteTest, FieldsInTheirBits) {
+  const SerialCase& c = GetParam();
+  EXPECT_EQ(plot::serial_init_byte(c.baud_index, c.parity, c.stop_bits, c.word_length), c.byte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SerialByteTest,
+    ::testing::Values(SerialCase{"Baud110None1Stop7Bits", 0, plot::kNoParity, 1, 7, 0x02},
+                      SerialCase{"Baud9600None2Stop8Bits", 7, plot::kNoParity, 2, 8, 0xE7},
+                      SerialCase{"Baud1200Odd1Stop8Bits", 4, plot::kOddParity, 1, 8, 0x8B},
+                      SerialCase{"Baud300Even2Stop7Bits", 2, plot::kEvenParity, 2, 7, 0x5E}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
