@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "autorouter/menu_tables_autoroute.h"
+#include "netlist/compile.h"
 #include "netlist/menu_tables_netlist.h"
 #include "routing/inquiry.h"
 #include "routing/manual_routing.h"
@@ -44,6 +45,7 @@ void routing_netlist() {
 }
 void routing_auto() {
   cancel_route();
+  netlist::prepare_netlist_for_auto_route();
   open_submenu(autorouter::auto_route_menu);
 }
 
