@@ -25,7 +25,6 @@ namespace shell {
 // their owners can extend them.
 // Entering Place or Routing backs the board up first (when backups are on).
 void main_place() {
-  library::show_board_workspace();
   editing::enter_place();
   open_submenu(editing::place_menu);
 }
