@@ -42,9 +42,10 @@ uint16_t outline_hit_test(PointBuffer which, int16_t y, int16_t x) {
 
 SegmentHit segment_hit_test(int16_t y, int16_t x, uint16_t layer_mask, uint16_t start) {
   const uint16_t count = board_state().track_count;
+  uint8_t* const tracks = point_buffer(kTrackBuffer);  // once: the test walks the whole buffer
   for (uint32_t i = start; i + 1 < count; ++i) {
-    const PointRecord a = point_record(kTrackBuffer, uint16_t(i));
-    const PointRecord b = point_record(kTrackBuffer, uint16_t(i + 1));
+    const PointRecord a{{tracks, i * kPointRecordBytes}};
+    const PointRecord b{{tracks, (i + 1) * kPointRecordBytes}};
     if (!b.join_flag()) continue;
     if (a.y() == b.y() && a.x() == b.x() && a.layer_code() != b.layer_code()) {
       const int32_t half = a.width() / 2;

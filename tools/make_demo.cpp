@@ -1,5 +1,6 @@
 // make_demo: writes the demo workspace's library modules (MODULE/) and demo
-// board (DESIGN/DEMO.PCB) with the editor's own record code.
+// board (DESIGN/DEMO.PCB) with the editor's own record code, and the demo
+// board's net file (NET/DEMO.NET).
 //
 //   make_demo <workspace folder>
 //
@@ -24,6 +25,7 @@
 #include "board/pad_record.h"
 #include "board/point_record.h"
 #include "library/library_work_buffer.h"
+#include "netlist/net_file_writer.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ std::vector<uint8_t> placed_image(const Footprint& f, const char* reference, int
   h.set_anchor(y, x);
   h.set_bounding_box(int16_t(h.y_min() + dy), int16_t(h.y_max() + dy), int16_t(h.x_min() + dx),
                      int16_t(h.x_max() + dx));
-  put_padded(h.module_name(), reference, kModuleNameChars);
+  put_padded(h.module_name(), f.name, kModuleNameChars);  // the library file it came from
   uint32_t at = h.outline_start();
   for (; at < h.outline_end(); at += kOutlinePointBytes) {
     const OutlinePoint p{{image.data(), at}};
@@ -159,7 +161,15 @@ Footprint fiducial() { return {"FIDUCIAL", {}, {{"F", kTextPad, 80, 80, kCompone
 
 void place(const Footprint& f, const char* reference, int16_t y, int16_t x,
            const std::vector<const char*>& nets) {
-  const std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  // Stamps 00000001, 00000002, ... in board order, as a schematic tool
+  // numbers its parts; the demo net file names the modules by them.
+  static unsigned stamps = 0;
+  char stamp[kModuleStampChars];
+  ++stamps;
+  for (unsigned i = 0, n = stamps; i < kModuleStampChars; ++i, n /= 10)
+    stamp[kModuleStampChars - 1 - i] = char('0' + n % 10);
+  put_chars(image.data(), stamp, kModuleStampChars);
   if (!append_module_image(image.data(), uint16_t(image.size()))) {
     std::fprintf(stderr, "make_demo: module buffer full\n");
     std::exit(1);
@@ -265,6 +275,13 @@ int main(int argc, char** argv) {
     file.insert(file.end(), part.begin(), part.end());
   if (!write_file(workspace + "/DESIGN/DEMO.PCB", file)) {
     std::fprintf(stderr, "make_demo: cannot write DEMO.PCB\n");
+    return 1;
+  }
+  // The demo board's netlist as Report > Netlist writes it, with a fixed
+  // time stamp so that every build writes the same bytes.
+  const std::string net = netlist::net_file_text({2026, 12, 30, 3}, {8, 0, 0, 0});
+  if (!write_file(workspace + "/NET/DEMO.NET", std::vector<uint8_t>(net.begin(), net.end()))) {
+    std::fprintf(stderr, "make_demo: cannot write DEMO.NET\n");
     return 1;
   }
   return 0;
