@@ -9,6 +9,7 @@
 #include "board/track_deletion.h"
 #include "display/board_redraw.h"
 #include "netlist/compile.h"
+#include "netlist/net_file_reader.h"
 #include "routing/net_references.h"
 #include "routing/route_editing.h"
 #include "shell/busy_indicator.h"
@@ -93,6 +94,7 @@ void erase_all_tracks_records() {
 
 void clean_up() {
   shell::open_busy_indicator();
+  netlist::remove_disagreeing_routes();
   clean_up_tracks();
   shell::close_busy_indicator();
   shell::leave_menu();
