@@ -93,7 +93,11 @@ void routing_track_step() {
   move_rubber(p);
 }
 
-void routing_cancel_step() { cancel_route(); }
+// Escape in the drawing bar cancels the track; Escape in a view command's
+// bar opened from it (Find) only leaves that bar, the track going on.
+void routing_cancel_step() {
+  if (shell::menu_engine().current == &routing_drawing_bar_menu) cancel_route();
+}
 
 // Appends a record at the end of the track buffer; the caller has made sure
 // there is room.

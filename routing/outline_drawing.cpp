@@ -65,8 +65,12 @@ void drop_rubber(board::PointBuffer which) {
   g_outline.stage = 0;
 }
 
+// Escape in the drawing bar ends the outline; Escape in a view command's
+// bar opened from it only leaves that bar.
 void outline_cancel_step() {
   const uint8_t mode = shell::edit_mode();
+  const shell::MenuDescriptor* current = shell::menu_engine().current;
+  if (current != &edge_drawing_bar_menu && current != &zone_drawing_bar_menu) return;
   drop_rubber(buffer_of_mode(mode));
   shell::set_edit_mode(mode == kZoneDrawingMode && board::board_state().zone_count > 0
                            ? kZonesPendingMode
