@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"corners_reversed", {100, 200, -100, -200}, true},
                     WindowCase{"one_mil_short", {-100, -200, 99, 200}, false},
                     WindowCase{"one_grid_step_short", {-50, -200, 100, 200}, false},
-                    WindowCase{"far_side_of_zero", {200, 300, 30000, 30000}, false}),
+                    // Compared unsigned, -500 would lie beyond 500 and the
+                    // window would hold everything but the box.
+                    WindowCase{"across_zero_wider_than_box", {-500, -500, 500, 500}, true},
+                    WindowCase{"beside_the_box", {200, 300, 30000, 30000}, false}),
     [](const testing::TestParamInfo<WindowCase>& row) { return std::string(row.param.name); });
 
 // Catches a copied module left where it was or turned and mirrored by the
