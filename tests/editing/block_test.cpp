@@ -92,6 +92,30 @@ TEST_F(Blocks, CopyOfAModuleWithItsTracksLandsAtTheOffset) {
   EXPECT_TRUE(board::board_modified());
 }
 
+// Catches Move re-placing a solder-side module with the current placement
+// side (it would be mirrored while its tracks are only shifted), and zone
+// outlines left behind.
+TEST_F(Blocks, MoveAllShiftsModulesAsTheyStandWithTracksAndOutlines) {
+  const uint16_t m = test_support::add_module({1000, 1200, 1000, 1400, 1, 0, 1, 1});
+  const board::ModuleHeader h = board::module_at(m);
+  h.set_side(board::kSolderSide);
+  h.set_orientation(1);
+  const board::PadRecord pad = board::pad_at(board::first_pad(m));
+  const int16_t pad_y = pad.y(), pad_x = pad.x();
+  add_track(1100, 1350, 0);
+  board::append_point(board::kZoneBuffer, {0x10, 0, 1050, 1050, 0});
+  board::append_point(board::kZoneBuffer, {0x11, 0, 5000, 1050, 0});
+  editing::block_move_all({900, 900, 1300, 1400, 0}, 100, -200);
+  EXPECT_EQ(h.side(), board::kSolderSide);
+  EXPECT_EQ(h.orientation(), 1);
+  EXPECT_EQ(h.y_min(), 1100);
+  EXPECT_EQ(h.x_min(), 800);
+  EXPECT_EQ(pad.y(), pad_y + 100);
+  EXPECT_EQ(pad.x(), pad_x - 200);
+  EXPECT_EQ(points(board::kTrackBuffer)[2], (Point{1, 1200, 1350}));
+  EXPECT_EQ(points(board::kZoneBuffer)[1], (Point{0x11, 5100, 850}));
+}
+
 // Catches a window that selects the module when it misses the box by one
 // grid step, through the real menus: Block > Copy, the window drawn
 // with the cursor, Modules, Place.
