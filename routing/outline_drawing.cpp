@@ -1,5 +1,6 @@
 #include "routing/outline_drawing.h"
 
+#include "autorouter/zone_fill.h"
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "display/board_redraw.h"
@@ -18,7 +19,6 @@ namespace {
 struct OutlineState {
   uint8_t stage = 0;
   BoardPoint last_cursor{};  // where the rubber end was last put
-  ZoneFiller filler = nullptr;
   uint16_t erase_segment = 0;
 };
 OutlineState g_outline;
@@ -138,8 +138,6 @@ ZoneSettings& zone_settings() {
   return settings;
 }
 
-void set_zone_filler(ZoneFiller filler) { g_outline.filler = filler; }
-
 uint8_t outline_stage() { return g_outline.stage; }
 
 void install_outline_modes() {
@@ -214,17 +212,13 @@ void zone_new() {
 
 void zone_end() { zone_new(); }
 
+// The zone filler discards the outlines itself (except when it has no work
+// memory, when they stay pending); a Seed without outlines ends with its
+// error beep.
 void zone_seed() {
   const BoardPoint p = cursor_board_point();
-  if (g_outline.filler == nullptr || board::board_state().zone_count == 0) {
-    // Nothing is filled; the outlines stay pending.
-    shell::error_beep();
-    return;
-  }
-  g_outline.filler(p.y, p.x);
+  autorouter::fill_zone(zone_settings().zone_type, p.y, p.x);
   restore_saved_track_width();
-  if (shell::edit_mode() == kZonesPendingMode && board::board_state().zone_count == 0)
-    shell::set_edit_mode(0);
 }
 
 void zone_type_copper() { set_zone_type(board::kCopperFill); }

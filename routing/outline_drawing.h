@@ -22,12 +22,6 @@ struct ZoneSettings {
 };
 ZoneSettings& zone_settings();
 
-// The zone filler (the auto-router's), called by Seed with the cursor as
-// the seed point; it reads the zone buffer, zone type and track width and
-// discards the outlines itself. None until the auto-router installs it.
-using ZoneFiller = void (*)(int16_t seed_y, int16_t seed_x);
-void set_zone_filler(ZoneFiller filler);
-
 // Installs the track and cancel steps of edit modes 2, 3 and 9.
 void install_outline_modes();
 
