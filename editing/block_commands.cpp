@@ -148,9 +148,7 @@ void start_drag(BlockClass item_class) {
   shell::open_submenu(block_place_window_bar_menu);
 }
 
-BlockClass chosen_class() {
-  return BlockClass(shell::menu_engine().chosen_item);
-}
+BlockClass chosen_class() { return BlockClass(shell::menu_engine().chosen_item); }
 
 }  // namespace
 

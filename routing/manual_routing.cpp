@@ -1,5 +1,6 @@
 #include "routing/manual_routing.h"
 
+#include "board/board_backups.h"
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "board/board_walk.h"
@@ -8,7 +9,6 @@
 #include "board/segment_hit_test.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
-#include "board/board_backups.h"
 #include "library/library_workspace.h"
 #include "plot/plot_status.h"
 #include "routing/end_check.h"
@@ -224,7 +224,7 @@ void routing_other() {
     // Not drawing: the current layer becomes the other layer of the pair.
     const uint8_t layer = current_layer();
     shell::set_current_layer(layer == shell::working_layer(0) ? shell::working_layer(1)
-                                                               : shell::working_layer(0));
+                                                              : shell::working_layer(0));
     leave_list_if_current();
     return;
   }

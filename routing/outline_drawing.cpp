@@ -72,9 +72,8 @@ void outline_cancel_step() {
   const shell::MenuDescriptor* current = shell::menu_engine().current;
   if (current != &edge_drawing_bar_menu && current != &zone_drawing_bar_menu) return;
   drop_rubber(buffer_of_mode(mode));
-  shell::set_edit_mode(mode == kZoneDrawingMode && board::board_state().zone_count > 0
-                           ? kZonesPendingMode
-                           : 0);
+  shell::set_edit_mode(
+      mode == kZoneDrawingMode && board::board_state().zone_count > 0 ? kZonesPendingMode : 0);
 }
 
 void restore_saved_track_width() {

@@ -16,9 +16,9 @@ constexpr uint8_t kZoneDrawingMode = 3;
 constexpr uint8_t kZonesPendingMode = 9;
 
 struct ZoneSettings {
-  uint8_t zone_type = 4;             // the point kind the fill writes: 4, 5 or 6
-  uint16_t saved_track_width = 50;   // the track width before the zone Begin
-  bool width_saved = false;          // a zone Begin replaced the track width
+  uint8_t zone_type = 4;            // the point kind the fill writes: 4, 5 or 6
+  uint16_t saved_track_width = 50;  // the track width before the zone Begin
+  bool width_saved = false;         // a zone Begin replaced the track width
 };
 ZoneSettings& zone_settings();
 

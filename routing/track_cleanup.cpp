@@ -23,7 +23,8 @@ namespace {
 board::PointRecord track_record(uint16_t i) { return board::point_record(board::kTrackBuffer, i); }
 
 bool joined_after(uint16_t i) {
-  return uint32_t(i) + 1 < board::board_state().track_count && track_record(uint16_t(i + 1)).join_flag();
+  return uint32_t(i) + 1 < board::board_state().track_count &&
+         track_record(uint16_t(i + 1)).join_flag();
 }
 
 // A run's end vertex `i` is connected when a pad lies under it on its

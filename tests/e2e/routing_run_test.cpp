@@ -102,13 +102,13 @@ TEST(RoutingRun, TrackThroughAViaSavedThenDeleted) {
   const fs::path design = fs::path(workspace) / "DESIGN";
   std::ofstream(design / "SMALL.PCB", std::ios::binary) << header(kModuleEnd, 0, 0, 0) + module();
   const std::string route =
-      "rNC" + repeat("{UP}", 3) + repeat("{LEFT}", 3) +  // compile; to the first pad
-      "B{ESC}" +                                           // Begin; the first link is the target
-      repeat("{RIGHT}", 3) + "O" +                         // a via to layer 1
-      repeat("{DOWN}", 6) + "B" + repeat("{RIGHT}", 3) +   // a vertex, then the second pad
-      "E" +                                                // End: back to the top line
-      "qwOUT.PCB{ENTER}" +                                 // Write to File
-      "dOD" + "T" + "{ESC}{ESC}" +                         // Delete > Object > Track at the pad
+      "rNC" + repeat("{UP}", 3) + repeat("{LEFT}", 3) +   // compile; to the first pad
+      "B{ESC}" +                                          // Begin; the first link is the target
+      repeat("{RIGHT}", 3) + "O" +                        // a via to layer 1
+      repeat("{DOWN}", 6) + "B" + repeat("{RIGHT}", 3) +  // a vertex, then the second pad
+      "E" +                                               // End: back to the top line
+      "qwOUT.PCB{ENTER}" +                                // Write to File
+      "dOD" + "T" + "{ESC}{ESC}" +                        // Delete > Object > Track at the pad
       "qwOUT2.PCB{ENTER}";
   const e2e::Run run = e2e::run_editor(workspace, "A " + route, {"SMALL.PCB"});
   EXPECT_EQ(run.status, 0) << run.output;
@@ -142,12 +142,14 @@ TEST(RoutingRun, EdgeSavedZoneOutlineDiscardedByEscape) {
   const std::string workspace = e2e::make_workspace();
   const fs::path design = fs::path(workspace) / "DESIGN";
   const std::string shot = workspace + "/zone.png";
-  const std::string keys = "A {ENTER}"                                          // no board
-                           "pEB" + repeat("{RIGHT}", 4) + "B" +                  // edge ...
-                           repeat("{DOWN}", 3) + repeat("{RIGHT}", 1) + "E" +    // ... straightened
-                           "{ESC}pZB" + repeat("{UP}", 2) + "B" + repeat("{LEFT}", 2) + "E" +
-                           "{@shot " + shot + "}{ESC}{ESC}" +  // Escape in the Zone bar
-                           "qwOUT.PCB{ENTER}";
+  const std::string keys =
+      "A {ENTER}"  // no board
+      "pEB" +
+      repeat("{RIGHT}", 4) + "B" +                        // edge ...
+      repeat("{DOWN}", 3) + repeat("{RIGHT}", 1) + "E" +  // ... straightened
+      "{ESC}pZB" + repeat("{UP}", 2) + "B" + repeat("{LEFT}", 2) + "E" + "{@shot " + shot +
+      "}{ESC}{ESC}" +  // Escape in the Zone bar
+      "qwOUT.PCB{ENTER}";
   const e2e::Run run = e2e::run_editor(workspace, keys);
   EXPECT_EQ(run.status, 0) << run.output;
   // The cursor starts at (750, 1550); one key moves it 50 mils.

@@ -26,8 +26,8 @@ class Blocks : public testing::Test {
   // A track of two segments from (y, x) to the right, tied to `reference`.
   static void add_track(int16_t y, int16_t x, uint16_t reference, uint8_t kind = 0) {
     for (int i = 0; i < 3; ++i)
-      board::append_point(board::kTrackBuffer, {board::track_flags(i == 0 ? 0 : 1, kind, 0), 12,
-                                                y, int16_t(x + 100 * i), reference});
+      board::append_point(board::kTrackBuffer, {board::track_flags(i == 0 ? 0 : 1, kind, 0), 12, y,
+                                                int16_t(x + 100 * i), reference});
   }
 };
 

@@ -217,9 +217,9 @@ TEST_P(RerouteDirections, NewPathReplacesTheStretchInOneRun) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Paths, RerouteDirections,
-    testing::Values(
-        RerouteCase{"along", {{1000, 1500}, {1500, 1500}, {1500, 2500}, {1000, 2500}}},
-        RerouteCase{"against", {{1000, 2500}, {1500, 2500}, {1500, 1500}, {1000, 1500}}}),
+    testing::Values(RerouteCase{"along", {{1000, 1500}, {1500, 1500}, {1500, 2500}, {1000, 2500}}},
+                    RerouteCase{"against",
+                                {{1000, 2500}, {1500, 2500}, {1500, 1500}, {1000, 1500}}}),
     [](const testing::TestParamInfo<RerouteCase>& row) { return std::string(row.param.name); });
 
 // Catches a track between two runs already joined by copper left in (a

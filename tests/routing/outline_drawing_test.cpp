@@ -5,8 +5,8 @@
 
 #include "autorouter/router_state.h"
 #include "routing/menu_tables_outline.h"
-#include "shell/shell_state.h"
 #include "routing_fixture.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -41,12 +41,13 @@ TEST_P(EdgeRubber, RubberEndObeysTheAngleRule) {
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored[1], (Point{1, int16_t(1000 + c.stored_y), int16_t(1000 + c.stored_x)}));
 }
-INSTANTIATE_TEST_SUITE_P(
-    Rule, EdgeRubber,
-    testing::Values(RubberCase{"long_x_short_y_straight", 50, 150, 0, 150},
-                    RubberCase{"close_to_diagonal", 100, 150, 100, 100},
-                    RubberCase{"long_y_upwards_straight", -300, 100, -300, 0}),
-    [](const testing::TestParamInfo<RubberCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rule, EdgeRubber,
+                         testing::Values(RubberCase{"long_x_short_y_straight", 50, 150, 0, 150},
+                                         RubberCase{"close_to_diagonal", 100, 150, 100, 100},
+                                         RubberCase{"long_y_upwards_straight", -300, 100, -300, 0}),
+                         [](const testing::TestParamInfo<RubberCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // Catches a zero-length vertex added by a second Begin, a Begin that does
 // not fix the vertex, and End that drops the rubber end.
