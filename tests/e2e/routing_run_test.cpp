@@ -60,17 +60,17 @@ std::string pad(const char* name, int y, int x) {
 
 // One module with two pads of net N1 at (750, 1550) and (1050, 1850); the
 // editor starts with the cursor on the module's anchor (900, 1700).
-std::string module() {
+std::string module(int dx = 0) {
   std::string m(48, '\0');
   m.replace(0, 8, "STAMP   ");
   m[8] = char(0xAA);
   m[10] = 1;
   put16(m, 12, 720);
   put16(m, 14, 1080);
-  put16(m, 16, 1520);
-  put16(m, 18, 1880);
+  put16(m, 16, 1520 + dx);
+  put16(m, 18, 1880 + dx);
   put16(m, 20, 900);
-  put16(m, 22, 1700);
+  put16(m, 22, 1700 + dx);
   put16(m, 28, 48);
   put16(m, 30, 48);
   put16(m, 32, 48);
@@ -78,7 +78,7 @@ std::string module() {
   put16(m, 36, 96);
   m.replace(38, 8, "U1      ");
   put16(m, 46, 96);
-  return m + pad("1   ", 750, 1550) + pad("2   ", 1050, 1850);
+  return m + pad("1   ", 750, 1550 + dx) + pad("2   ", 1050, 1850 + dx);
 }
 constexpr int kPadA = 96;  // the first pad's offset in the module buffer
 constexpr int kModuleEnd = 48 + 96;
@@ -124,6 +124,26 @@ TEST(RoutingRun, TrackThroughAViaSavedThenDeleted) {
   const std::string deleted =
       header(kModuleEnd, 0, 1, 0) + module() + point(0x00, 15, 1050, 1850, kPadA);
   EXPECT_EQ(read_file(design / "OUT2.PCB"), deleted);
+}
+
+// Catches Block > Copy through its menus that leaves the module or its
+// track behind, copies them off the dragged offset, or changes the
+// originals.
+TEST(RoutingRun, BlockCopyOfAModuleWithItsTrack) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string track = point(0x00, 15, 750, 1550, kPadA) + point(0x01, 15, 1050, 1850, kPadA);
+  std::ofstream(design / "SMALL.PCB", std::ios::binary)
+      << header(kModuleEnd, 0, 2, 0) + module() + track;
+  const std::string keys = "A bC" + repeat("{UP}", 4) + repeat("{LEFT}", 4) + "B" +  // (700, 1500)
+                           repeat("{DOWN}", 8) + repeat("{RIGHT}", 8) + "E" +         // (1100, 1900)
+                           "A" + repeat("{RIGHT}", 10) + "P" +                        // 500 mils right
+                           "{ESC}qwOUT.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string copied = header(kModuleEnd + 96, 0, 4, 0) + module() + module(500) + track +
+                             point(0x00, 15, 750, 2050, kPadA) + point(0x01, 15, 1050, 2350, kPadA);
+  EXPECT_EQ(read_file(design / "OUT.PCB"), copied);
 }
 
 int count_colour(const e2e::Screen& s, uint32_t rgb) {
