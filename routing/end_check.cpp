@@ -4,8 +4,8 @@
 
 #include "board/board_buffers.h"
 #include "board/pad_hit_test.h"
-#include "board/pad_reference.h"
 #include "board/pad_record.h"
+#include "board/pad_reference.h"
 #include "board/segment_hit_test.h"
 #include "routing/net_references.h"
 

@@ -9,8 +9,8 @@ namespace routing {
 
 struct RouteObject {
   StartKind kind = StartKind::kNothing;
-  uint16_t reference = 0;         // the pad, or the track's net reference
-  uint16_t segment = 0xFFFF;      // the segment found (kTrack, kFill)
+  uint16_t reference = 0;     // the pad, or the track's net reference
+  uint16_t segment = 0xFFFF;  // the segment found (kTrack, kFill)
 };
 
 // A pad under the point on the layer, else an old track segment on the

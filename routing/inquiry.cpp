@@ -101,10 +101,11 @@ InquiryPanel pad_panel(uint16_t pad_reference) {
   std::string name(board::kPadNameChars, ' ');
   for (int i = 0; i < board::kPadNameChars; ++i)
     if (pad.pad_name()[i] != 0) name[i] = char(pad.pad_name()[i]);
-  return {PanelField{kPanelColumns[0], "Pad   ", name, kLabelColour},
-          PanelField{kPanelColumns[1], "", "", kLabelColour},
-          PanelField{kPanelColumns[2], "", "", kLabelColour},
-          PanelField{kPanelColumns[3], "Netname   ", net_name_text(pad.net_name()), kNetnameColour}};
+  return {
+      PanelField{kPanelColumns[0], "Pad   ", name, kLabelColour},
+      PanelField{kPanelColumns[1], "", "", kLabelColour},
+      PanelField{kPanelColumns[2], "", "", kLabelColour},
+      PanelField{kPanelColumns[3], "Netname   ", net_name_text(pad.net_name()), kNetnameColour}};
 }
 
 InquiryPanel segment_panel(const board::PointRecord& first, const board::PointRecord& second) {
@@ -138,7 +139,8 @@ void routing_inquire() {
   shell::clear_message_lines();
   if (hit.index == board::kNoSegment) return;
   const board::PointRecord first = board::point_record(board::kTrackBuffer, hit.index);
-  const board::PointRecord second = board::point_record(board::kTrackBuffer, uint16_t(hit.index + 1));
+  const board::PointRecord second =
+      board::point_record(board::kTrackBuffer, uint16_t(hit.index + 1));
   show_panel(segment_panel(first, second));
   if (first.layer_code() == second.layer_code())
     take_width(kTrackWidth, first.width());

@@ -1,5 +1,6 @@
 #include "routing/manual_routing.h"
 
+#include "board/board_backups.h"
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "board/board_walk.h"
@@ -8,7 +9,6 @@
 #include "board/segment_hit_test.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
-#include "board/board_backups.h"
 #include "library/library_workspace.h"
 #include "plot/plot_status.h"
 #include "routing/end_check.h"
@@ -93,7 +93,11 @@ void routing_track_step() {
   move_rubber(p);
 }
 
-void routing_cancel_step() { cancel_route(); }
+// Escape in the drawing bar cancels the track; Escape in a view command's
+// bar opened from it (Find) only leaves that bar, the track going on.
+void routing_cancel_step() {
+  if (shell::menu_engine().current == &routing_drawing_bar_menu) cancel_route();
+}
 
 // Appends a record at the end of the track buffer; the caller has made sure
 // there is room.
@@ -220,7 +224,7 @@ void routing_other() {
     // Not drawing: the current layer becomes the other layer of the pair.
     const uint8_t layer = current_layer();
     shell::set_current_layer(layer == shell::working_layer(0) ? shell::working_layer(1)
-                                                               : shell::working_layer(0));
+                                                              : shell::working_layer(0));
     leave_list_if_current();
     return;
   }

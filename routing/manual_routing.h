@@ -20,7 +20,7 @@ enum class StartKind : uint8_t { kNothing, kPad, kTrack, kFill };
 struct RouteTarget {
   bool chosen = false;
   uint16_t first_pad = 0, second_pad = 0;  // the first is the start pad
-  uint16_t link = 0;                        // its place in the link list
+  uint16_t link = 0;                       // its place in the link list
 };
 
 struct RerouteContext {

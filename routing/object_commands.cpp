@@ -42,8 +42,8 @@ uint16_t segment_on_current_layer(BoardPoint p, bool edit) {
 }
 
 int kinds(const ObjectsAtCursor& o) {
-  return (o.pad != kNone) + (o.free_text != kNone) + (o.name_text != kNone) +
-         (o.segment != kNone) + (o.edge != kNone) + (o.zone != kNone);
+  return (o.pad != kNone) + (o.free_text != kNone) + (o.name_text != kNone) + (o.segment != kNone) +
+         (o.edge != kNone) + (o.zone != kNone);
 }
 
 void nothing_to_delete() {

@@ -171,7 +171,8 @@ void splice(uint16_t run_first, uint16_t run_last, uint16_t a, BoardPoint pa, ui
   Record start = stretch.front();
   start.y = pa.y;
   start.x = pa.x;
-  start.flags = board::track_flags(1, board::kTrackPoint, track_record(uint16_t(a + 1)).layer_code());
+  start.flags =
+      board::track_flags(1, board::kTrackPoint, track_record(uint16_t(a + 1)).layer_code());
   run.push_back(start);
   for (uint16_t k = 1; k + 1 < m; ++k) {
     Record v = stretch[k];
@@ -213,8 +214,7 @@ RerouteContext find_reroute_context(BoardPoint p, uint8_t layer_code) {
   const uint16_t older_than = board::board_state().track_count;
   uint16_t segment = board::kNoSegment;
   const board::SegmentHit hit = board::segment_hit_test(p.y, p.x, layer_bit(layer_code));
-  if (hit.index != board::kNoSegment &&
-      track_record(hit.index).point_kind() < board::kCopperFill) {
+  if (hit.index != board::kNoSegment && track_record(hit.index).point_kind() < board::kCopperFill) {
     segment = hit.index;
   } else {
     const uint16_t pad = board::pad_hit_test(p.y, p.x, layer_code);

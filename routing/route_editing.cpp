@@ -23,7 +23,9 @@ bool segment_exists(uint16_t index) {
          board::point_record(board::kTrackBuffer, uint16_t(index + 1)).join_flag();
 }
 
-board::PointRecord first_of(uint16_t index) { return board::point_record(board::kTrackBuffer, index); }
+board::PointRecord first_of(uint16_t index) {
+  return board::point_record(board::kTrackBuffer, index);
+}
 
 bool is_fill(uint16_t index) { return first_of(index).point_kind() >= board::kCopperFill; }
 

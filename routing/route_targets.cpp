@@ -18,8 +18,8 @@ namespace {
 
 constexpr uint8_t kGuideColour = 14;
 
-shell::MessageRecord kSelectTarget{
-    0, 0, 7, 0, " Press Any Key to Select Other Target, Escape to Exit. $"};
+shell::MessageRecord kSelectTarget{0, 0, 7, 0,
+                                   " Press Any Key to Select Other Target, Escape to Exit. $"};
 
 bool offered(const netlist::LinkRecord& link, uint16_t pad) {
   return link.state() != netlist::kRouted && (link.first_pad() == pad || link.second_pad() == pad);
@@ -66,7 +66,8 @@ RouteTarget choose_target(uint16_t pad) {
 
 void apply_target_parameters(const RouteTarget& target) {
   if (!target.chosen) return;
-  const int record = netlist::matching_net_pattern_record(board::pad_at(target.first_pad).net_name());
+  const int record =
+      netlist::matching_net_pattern_record(board::pad_at(target.first_pad).net_name());
   if (record == netlist::kNoNetPatternRecord || config::configuration_area() == nullptr) {
     apply_connection_parameters(nullptr);
     return;
@@ -84,6 +85,7 @@ void reached_pad(RouteTarget& target, uint16_t pad) {
   netlist::NetlistStatistics& s = netlist::netlist_state().statistics;
   ++s.links;
   if (s.routes > 0) --s.routes;
+  shell::clear_message_lines();  // the parameter panel may stand there
   netlist::show_statistics_line();
   shell::done_beep();
 }

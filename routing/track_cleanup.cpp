@@ -9,6 +9,7 @@
 #include "board/track_deletion.h"
 #include "display/board_redraw.h"
 #include "netlist/compile.h"
+#include "netlist/net_file_reader.h"
 #include "routing/net_references.h"
 #include "routing/route_editing.h"
 #include "shell/busy_indicator.h"
@@ -22,7 +23,8 @@ namespace {
 board::PointRecord track_record(uint16_t i) { return board::point_record(board::kTrackBuffer, i); }
 
 bool joined_after(uint16_t i) {
-  return uint32_t(i) + 1 < board::board_state().track_count && track_record(uint16_t(i + 1)).join_flag();
+  return uint32_t(i) + 1 < board::board_state().track_count &&
+         track_record(uint16_t(i + 1)).join_flag();
 }
 
 // A run's end vertex `i` is connected when a pad lies under it on its
@@ -93,6 +95,7 @@ void erase_all_tracks_records() {
 
 void clean_up() {
   shell::open_busy_indicator();
+  netlist::remove_disagreeing_routes();
   clean_up_tracks();
   shell::close_busy_indicator();
   shell::leave_menu();

@@ -3,7 +3,8 @@
 // ("Erase All Tracks?").
 namespace routing {
 
-// Clean Up: with the "Working" indicator, every hand track one of whose
+// Clean Up's own pass (the Yes handler first removes the tracks that
+// disagree with the nets, as after reading a net file): every hand track one of whose
 // ends lies on nothing (no pad, no segment of another run or of the run
 // away from that end) is deleted, and a run whose first two vertices
 // coincide loses the second. Zone fill is left alone. The deleted tracks'

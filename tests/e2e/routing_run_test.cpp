@@ -60,17 +60,17 @@ std::string pad(const char* name, int y, int x) {
 
 // One module with two pads of net N1 at (750, 1550) and (1050, 1850); the
 // editor starts with the cursor on the module's anchor (900, 1700).
-std::string module() {
+std::string module(int dx = 0) {
   std::string m(48, '\0');
   m.replace(0, 8, "STAMP   ");
   m[8] = char(0xAA);
   m[10] = 1;
   put16(m, 12, 720);
   put16(m, 14, 1080);
-  put16(m, 16, 1520);
-  put16(m, 18, 1880);
+  put16(m, 16, 1520 + dx);
+  put16(m, 18, 1880 + dx);
   put16(m, 20, 900);
-  put16(m, 22, 1700);
+  put16(m, 22, 1700 + dx);
   put16(m, 28, 48);
   put16(m, 30, 48);
   put16(m, 32, 48);
@@ -78,7 +78,7 @@ std::string module() {
   put16(m, 36, 96);
   m.replace(38, 8, "U1      ");
   put16(m, 46, 96);
-  return m + pad("1   ", 750, 1550) + pad("2   ", 1050, 1850);
+  return m + pad("1   ", 750, 1550 + dx) + pad("2   ", 1050, 1850 + dx);
 }
 constexpr int kPadA = 96;  // the first pad's offset in the module buffer
 constexpr int kModuleEnd = 48 + 96;
@@ -102,13 +102,13 @@ TEST(RoutingRun, TrackThroughAViaSavedThenDeleted) {
   const fs::path design = fs::path(workspace) / "DESIGN";
   std::ofstream(design / "SMALL.PCB", std::ios::binary) << header(kModuleEnd, 0, 0, 0) + module();
   const std::string route =
-      "rNC" + repeat("{UP}", 3) + repeat("{LEFT}", 3) +  // compile; to the first pad
-      "B{ESC}" +                                           // Begin; the first link is the target
-      repeat("{RIGHT}", 3) + "O" +                         // a via to layer 1
-      repeat("{DOWN}", 6) + "B" + repeat("{RIGHT}", 3) +   // a vertex, then the second pad
-      "E" +                                                // End: back to the top line
-      "qwOUT.PCB{ENTER}" +                                 // Write to File
-      "dOD" + "T" + "{ESC}{ESC}" +                         // Delete > Object > Track at the pad
+      "rNC" + repeat("{UP}", 3) + repeat("{LEFT}", 3) +   // compile; to the first pad
+      "B{ESC}" +                                          // Begin; the first link is the target
+      repeat("{RIGHT}", 3) + "O" +                        // a via to layer 1
+      repeat("{DOWN}", 6) + "B" + repeat("{RIGHT}", 3) +  // a vertex, then the second pad
+      "E" +                                               // End: back to the top line
+      "qwOUT.PCB{ENTER}" +                                // Write to File
+      "dOD" + "T" + "{ESC}{ESC}" +                        // Delete > Object > Track at the pad
       "qwOUT2.PCB{ENTER}";
   const e2e::Run run = e2e::run_editor(workspace, "A " + route, {"SMALL.PCB"});
   EXPECT_EQ(run.status, 0) << run.output;
@@ -124,6 +124,26 @@ TEST(RoutingRun, TrackThroughAViaSavedThenDeleted) {
   const std::string deleted =
       header(kModuleEnd, 0, 1, 0) + module() + point(0x00, 15, 1050, 1850, kPadA);
   EXPECT_EQ(read_file(design / "OUT2.PCB"), deleted);
+}
+
+// Catches Block > Copy through its menus that leaves the module or its
+// track behind, copies them off the dragged offset, or changes the
+// originals.
+TEST(RoutingRun, BlockCopyOfAModuleWithItsTrack) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string track = point(0x00, 15, 750, 1550, kPadA) + point(0x01, 15, 1050, 1850, kPadA);
+  std::ofstream(design / "SMALL.PCB", std::ios::binary)
+      << header(kModuleEnd, 0, 2, 0) + module() + track;
+  const std::string keys = "A bC" + repeat("{UP}", 4) + repeat("{LEFT}", 4) + "B" +  // (700, 1500)
+                           repeat("{DOWN}", 8) + repeat("{RIGHT}", 8) + "E" +         // (1100, 1900)
+                           "A" + repeat("{RIGHT}", 10) + "P" +                        // 500 mils right
+                           "{ESC}qwOUT.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string copied = header(kModuleEnd + 96, 0, 4, 0) + module() + module(500) + track +
+                             point(0x00, 15, 750, 2050, kPadA) + point(0x01, 15, 1050, 2350, kPadA);
+  EXPECT_EQ(read_file(design / "OUT.PCB"), copied);
 }
 
 int count_colour(const e2e::Screen& s, uint32_t rgb) {
@@ -142,12 +162,14 @@ TEST(RoutingRun, EdgeSavedZoneOutlineDiscardedByEscape) {
   const std::string workspace = e2e::make_workspace();
   const fs::path design = fs::path(workspace) / "DESIGN";
   const std::string shot = workspace + "/zone.png";
-  const std::string keys = "A {ENTER}"                                          // no board
-                           "pEB" + repeat("{RIGHT}", 4) + "B" +                  // edge ...
-                           repeat("{DOWN}", 3) + repeat("{RIGHT}", 1) + "E" +    // ... straightened
-                           "{ESC}pZB" + repeat("{UP}", 2) + "B" + repeat("{LEFT}", 2) + "E" +
-                           "{@shot " + shot + "}{ESC}{ESC}" +  // Escape in the Zone bar
-                           "qwOUT.PCB{ENTER}";
+  const std::string keys =
+      "A {ENTER}"  // no board
+      "pEB" +
+      repeat("{RIGHT}", 4) + "B" +                        // edge ...
+      repeat("{DOWN}", 3) + repeat("{RIGHT}", 1) + "E" +  // ... straightened
+      "{ESC}pZB" + repeat("{UP}", 2) + "B" + repeat("{LEFT}", 2) + "E" + "{@shot " + shot +
+      "}{ESC}{ESC}" +  // Escape in the Zone bar
+      "qwOUT.PCB{ENTER}";
   const e2e::Run run = e2e::run_editor(workspace, keys);
   EXPECT_EQ(run.status, 0) << run.output;
   // The cursor starts at (750, 1550); one key moves it 50 mils.

@@ -217,10 +217,33 @@ TEST_P(RerouteDirections, NewPathReplacesTheStretchInOneRun) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Paths, RerouteDirections,
-    testing::Values(
-        RerouteCase{"along", {{1000, 1500}, {1500, 1500}, {1500, 2500}, {1000, 2500}}},
-        RerouteCase{"against", {{1000, 2500}, {1500, 2500}, {1500, 1500}, {1000, 1500}}}),
+    testing::Values(RerouteCase{"along", {{1000, 1500}, {1500, 1500}, {1500, 2500}, {1000, 2500}}},
+                    RerouteCase{"against",
+                                {{1000, 2500}, {1500, 2500}, {1500, 1500}, {1000, 1500}}}),
     [](const testing::TestParamInfo<RerouteCase>& row) { return std::string(row.param.name); });
+
+// Catches a reversed copy whose vias lose their type and size (they must
+// stay on the via's first record in the old track's order) or whose widths
+// slip onto the wrong segments.
+TEST_F(Reroute, ReversedCopyKeepsViasAndWidths) {
+  move_to(1000, 2500);
+  routing::routing_begin();
+  move_to(1500, 2500);
+  routing::routing_other();
+  move_to(1500, 1500);
+  routing::routing_other();
+  move_to(1000, 1500);
+  routing::routing_end();
+  const uint16_t r = pads_[0];
+  EXPECT_EQ(tracks(), (std::vector<Track>{{0, 0, 0, 12, 1000, 500, r},
+                                          {1, 0, 0, 15, 1000, 1500, r},
+                                          {1, 3, 0, 45, 1500, 1500, r},
+                                          {1, 0, 1, 15, 1500, 1500, r},
+                                          {1, 3, 1, 45, 1500, 2500, r},
+                                          {1, 0, 0, 15, 1500, 2500, r},
+                                          {1, 0, 0, 12, 1000, 2500, r},
+                                          {1, 0, 0, 12, 1000, 3500, r}}));
+}
 
 // Catches a track between two runs already joined by copper left in (a
 // loop), and a track joining two runs not yet joined taken away.

@@ -1,18 +1,19 @@
 // Commands on existing routes: Routes Width and Delete on the selected
 // segment, Clean Up, Erase All Tracks, Inquire and Highlight.
+#include "routing/route_editing.h"
+
 #include <gtest/gtest.h>
 
 #include "board/track_packing.h"
-#include "display/item_drawers.h"
-#include "routing/inquiry.h"
-#include "routing/object_commands.h"
-#include "routing/menu_tables_edit.h"
-#include "routing/route_editing.h"
-#include "routing/track_cleanup.h"
-#include "routing_fixture.h"
 #include "display/board_redraw.h"
+#include "display/item_drawers.h"
 #include "display/screen_services.h"
 #include "platform/ega.h"
+#include "routing/inquiry.h"
+#include "routing/menu_tables_edit.h"
+#include "routing/object_commands.h"
+#include "routing/track_cleanup.h"
+#include "routing_fixture.h"
 
 namespace {
 
@@ -33,11 +34,16 @@ class RouteEditing : public testing::Test {
 // net, and Segment giving a via the track width.
 TEST_F(RouteEditing, RoutesWidthBySegmentAndNet) {
   const std::vector<uint16_t> p = add_pads({{"A", 500, 500}, {"A", 500, 4500}, {"", 900, 500}});
-  add_tracks({{0, 0, 0, 10, 1000, 1000, p[0]}, {1, 3, 0, 30, 1000, 2000, p[0]},
-              {1, 0, 1, 10, 1000, 2000, p[0]}, {1, 0, 1, 10, 1000, 3000, p[0]},
-              {0, 0, 0, 10, 2000, 1000, p[1]}, {1, 0, 0, 10, 2000, 2000, p[1]},
-              {0, 0, 0, 10, 3000, 1000, p[2]}, {1, 0, 0, 10, 3000, 2000, p[2]},
-              {0, 0, 0, 10, 4000, 1000, 0},    {1, 0, 0, 10, 4000, 2000, 0}});
+  add_tracks({{0, 0, 0, 10, 1000, 1000, p[0]},
+              {1, 3, 0, 30, 1000, 2000, p[0]},
+              {1, 0, 1, 10, 1000, 2000, p[0]},
+              {1, 0, 1, 10, 1000, 3000, p[0]},
+              {0, 0, 0, 10, 2000, 1000, p[1]},
+              {1, 0, 0, 10, 2000, 2000, p[1]},
+              {0, 0, 0, 10, 3000, 1000, p[2]},
+              {1, 0, 0, 10, 3000, 2000, p[2]},
+              {0, 0, 0, 10, 4000, 1000, 0},
+              {1, 0, 0, 10, 4000, 2000, 0}});
   routing::set_route_parameter(routing::kTrackWidth, 25);
   routing::set_route_parameter(routing::kViaSize, 60);
   routing::select_segment(1);
@@ -61,9 +67,12 @@ TEST_F(RouteEditing, RoutesWidthBySegmentAndNet) {
 // acting on fill, and Delete Net leaving its points until a later packing.
 TEST_F(RouteEditing, DeleteZoneTakesOnlyFillAndDeleteNetPacks) {
   const std::vector<uint16_t> p = add_pads({{"A", 500, 500}});
-  add_tracks({{0, 0, 0, 10, 1000, 1000, p[0]}, {1, 0, 0, 10, 1000, 2000, p[0]},
-              {0, 4, 0, 50, 2000, 1000, p[0]}, {1, 4, 0, 50, 2000, 2000, p[0]},
-              {0, 4, 0, 50, 2050, 1000, p[0]}, {1, 4, 0, 50, 2050, 2000, p[0]}});
+  add_tracks({{0, 0, 0, 10, 1000, 1000, p[0]},
+              {1, 0, 0, 10, 1000, 2000, p[0]},
+              {0, 4, 0, 50, 2000, 1000, p[0]},
+              {1, 4, 0, 50, 2000, 2000, p[0]},
+              {0, 4, 0, 50, 2050, 1000, p[0]},
+              {1, 4, 0, 50, 2050, 2000, p[0]}});
   routing::select_segment(2);
   routing::delete_segment();
   EXPECT_EQ(tracks().size(), 6u);
@@ -82,10 +91,13 @@ TEST_F(RouteEditing, DeleteZoneTakesOnlyFillAndDeleteNetPacks) {
 // connected track removed, and a duplicated start not merged.
 TEST_F(RouteEditing, CleanUpRemovesDanglingAndMergesDuplicates) {
   add_pads({{"A", 1000, 1000}, {"A", 1000, 3000}});
-  add_tracks({{0, 0, 0, 10, 1000, 1000, 0}, {1, 0, 0, 10, 1000, 3000, 0},      // pad to pad
-              {0, 0, 0, 12, 2000, 1000, 0}, {1, 0, 0, 20, 2000, 1000, 0},      // doubled start
-              {1, 0, 0, 12, 1000, 1000, 0},                                    // to a pad
-              {0, 0, 0, 10, 1000, 2000, 0}, {1, 0, 0, 10, 5000, 2000, 0}});    // dangling last
+  add_tracks({{0, 0, 0, 10, 1000, 1000, 0},
+              {1, 0, 0, 10, 1000, 3000, 0},  // pad to pad
+              {0, 0, 0, 12, 2000, 1000, 0},
+              {1, 0, 0, 20, 2000, 1000, 0},  // doubled start
+              {1, 0, 0, 12, 1000, 1000, 0},  // to a pad
+              {0, 0, 0, 10, 1000, 2000, 0},
+              {1, 0, 0, 10, 5000, 2000, 0}});  // dangling last
   routing::clean_up_tracks();
   EXPECT_EQ(tracks(), (std::vector<Track>{{0, 0, 0, 10, 1000, 1000, 0},
                                           {1, 0, 0, 10, 1000, 3000, 0},
@@ -97,10 +109,13 @@ TEST_F(RouteEditing, CleanUpRemovesDanglingAndMergesDuplicates) {
 
 // Catches fill dropped with the tracks, or tracks kept.
 TEST_F(RouteEditing, EraseAllTracksKeepsOnlyFill) {
-  add_tracks({{0, 0, 0, 10, 1000, 1000, 0}, {1, 0, 0, 10, 1000, 3000, 0},
-              {0, 5, 1, 3, 2000, 1000, 9},  {1, 5, 1, 3, 2000, 2000, 9}});
+  add_tracks({{0, 0, 0, 10, 1000, 1000, 0},
+              {1, 0, 0, 10, 1000, 3000, 0},
+              {0, 5, 1, 3, 2000, 1000, 9},
+              {1, 5, 1, 3, 2000, 2000, 9}});
   routing::erase_all_tracks_records();
-  EXPECT_EQ(tracks(), (std::vector<Track>{{0, 5, 1, 3, 2000, 1000, 9}, {1, 5, 1, 3, 2000, 2000, 9}}));
+  EXPECT_EQ(tracks(),
+            (std::vector<Track>{{0, 5, 1, 3, 2000, 1000, 9}, {1, 5, 1, 3, 2000, 2000, 9}}));
 }
 
 }  // namespace
@@ -140,19 +155,18 @@ TEST_P(InquirePanels, SegmentPanelTexts) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Panels, InquirePanels,
-    testing::Values(
-        PanelCase{"track",
-                  {{0, 0, 4, 25, 1000, 1000, 1}, {1, 0, 4, 1, 1000, 2000, 1}},
-                  {"", " 0.025\" ", "  5", "GND     "},
-                  {"Track ", "  Width     ", "Layer   ", "Netname   "}},
-        PanelCase{"via_2_12",
-                  {{0, 1, 11, 45, 1000, 1000, 1}, {1, 0, 1, 1, 1000, 1000, 1}},
-                  {"Buried ", " 0.045\" ", " 2 / 12", "GND     "},
-                  {"Via   ", "  Width     ", "Layers  ", "Netname   "}},
-        PanelCase{"zone_fill_has_no_net",
-                  {{0, 4, 0, 50, 1000, 1000, 1}, {1, 4, 0, 50, 1000, 2000, 1}},
-                  {"", " 0.050\" ", "  1", "        "},
-                  {"Track ", "  Width     ", "Layer   ", "Netname   "}}),
+    testing::Values(PanelCase{"track",
+                              {{0, 0, 4, 25, 1000, 1000, 1}, {1, 0, 4, 1, 1000, 2000, 1}},
+                              {"", " 0.025\" ", "  5", "GND     "},
+                              {"Track ", "  Width     ", "Layer   ", "Netname   "}},
+                    PanelCase{"via_2_12",
+                              {{0, 1, 11, 45, 1000, 1000, 1}, {1, 0, 1, 1, 1000, 1000, 1}},
+                              {"Buried ", " 0.045\" ", " 2 / 12", "GND     "},
+                              {"Via   ", "  Width     ", "Layers  ", "Netname   "}},
+                    PanelCase{"zone_fill_has_no_net",
+                              {{0, 4, 0, 50, 1000, 1000, 1}, {1, 4, 0, 50, 1000, 2000, 1}},
+                              {"", " 0.050\" ", "  1", "        "},
+                              {"Track ", "  Width     ", "Layer   ", "Netname   "}}),
     [](const testing::TestParamInfo<PanelCase>& row) { return std::string(row.param.name); });
 
 // Catches a pad panel without the pad's name or net, and Inquire on a track
@@ -234,8 +248,10 @@ TEST_F(ObjectCommands, SelectItemWhenSeveralKindsLieThere) {
 // Catches Delete on a track that does not offer the route's Delete menu,
 // and Delete Track from it that leaves a segment joined.
 TEST_F(ObjectCommands, DeleteOnATrackOffersItsMenu) {
-  add_tracks({{0, 0, 0, 20, 1000, 1000, 0}, {1, 3, 0, 45, 1000, 2000, 0},
-              {1, 0, 1, 20, 1000, 2000, 0}, {1, 0, 1, 20, 2000, 2000, 0}});
+  add_tracks({{0, 0, 0, 20, 1000, 1000, 0},
+              {1, 3, 0, 45, 1000, 2000, 0},
+              {1, 0, 1, 20, 1000, 2000, 0},
+              {1, 0, 1, 20, 2000, 2000, 0}});
   shell::open_submenu(routing::delete_object_bar_menu);
   routing_test::move_to(1000, 1500);
   routing::delete_at_cursor();

@@ -43,8 +43,8 @@ TEST(RouteParameters, WidthsSetTheirDefaultsTogether) {
   routing::set_route_parameter(routing::kTrackWidth, 20);
   EXPECT_EQ(routing::route_parameters().defaults[routing::kTrackWidth], 20);
   EXPECT_EQ(routing::route_parameters().defaults[routing::kViaSize], 60);
-  const uint8_t record[26] = {'G', 'N', 'D', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              30, 70, 16, 17, 18, 1, 2, 0, 0, 0};
+  const uint8_t record[26] = {'G', 'N', 'D', 0,  0,  0,  0,  0,  0, 0, 0, 0, 0,
+                              0,   0,   0,   30, 70, 16, 17, 18, 1, 2, 0, 0, 0};
   routing::apply_connection_parameters(record);
   EXPECT_EQ(routing::current_track_width(), 30);
   EXPECT_EQ(routing::route_parameters().current[routing::kIsolationViaVia], 18);
