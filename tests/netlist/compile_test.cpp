@@ -24,7 +24,7 @@ using netlist_test::add_pads_module;
 using netlist_test::add_track;
 using netlist_test::NetlistTest;
 using netlist_test::pad_of;
-using netlist_test::PadSpec;
+using netlist_test::PadAt;
 using Pair = std::pair<int, int>;  // pad indexes of a link
 
 bool any_pad_marked() {
@@ -172,7 +172,7 @@ TEST_F(NetlistTest, TreeMergeRewritesTheNetsPathRegion) {
 
 struct NetsRow {
   const char* name;
-  std::vector<PadSpec> pads;
+  std::vector<PadAt> pads;
   uint8_t net_kind;  // of a record for "N", 0xFF for none
   uint16_t nets, nodes, links;
 };
@@ -311,7 +311,7 @@ TEST_P(LinkCapacity, LinksThatDoNotFitEmptyTheLinkList) {
   start(" ");  // the key that ends the capacity message
   static const char* const names[] = {"A", "B", "C"};
   for (int m = 0, n = 0; n < GetParam().pads; ++m) {
-    std::vector<PadSpec> pads;
+    std::vector<PadAt> pads;
     for (int i = 0; i < 255 && n < GetParam().pads; ++i, ++n)
       pads.push_back({"1", names[n % GetParam().nets], int16_t(100 + (n / 60) * 100),
                       int16_t(100 + (n % 60) * 100)});

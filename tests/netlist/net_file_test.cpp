@@ -27,7 +27,7 @@ namespace {
 
 using netlist_test::add_pads_module;
 using netlist_test::add_track;
-using netlist_test::ModuleSpec;
+using netlist_test::ModuleFields;
 using netlist_test::NetlistTest;
 using netlist_test::pad_of;
 
