@@ -286,6 +286,7 @@ TEST_P(NetFileSize, LargerThanTheNetBufferIsRefused) {
   EXPECT_EQ(netlist::read_net_file(),
             GetParam().read ? netlist::NetFileRead::kRead : netlist::NetFileRead::kUnchanged);
   EXPECT_EQ(netlist::link_count(), GetParam().read ? 0 : 1);
+  EXPECT_EQ(board::board_modified(), GetParam().read);  // the next Auto Route compiles
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NetFileSize,
