@@ -149,6 +149,20 @@ TEST_F(NetlistTest, MatchingStampsChangeOnlyNetsAndTexts) {
   EXPECT_EQ(after, expected);
 }
 
+// Catches pad entries applied to the wrong pads or modules: ABCDE sets pad
+// ABCD, a net name right before ")" keeps the ")" and the next module entry
+// is still its own, a net name of nine characters is cut to eight.
+TEST_F(NetlistTest, PadEntriesReachTheirPads) {
+  const uint16_t u1 = add_pads_module({{"ABCD", "", 100, 100}, {"1", "", 100, 200}});
+  const uint16_t u2 = add_pads_module({{"1", "", 600, 100}}, {"00000002", "R0805", {"R1"}});
+  ASSERT_EQ(read_text("(\r\n ( 00000001 DIP14 U1\r\n  ( ABCDE NINECHARS )\r\n  ( 1 NET)\r\n  )\r\n"
+                      " ( 00000002 R0805 R1\r\n  ( 1 OTHER )\r\n  )\r\n )\r\n"),
+            netlist::NetFileRead::kRead);
+  EXPECT_EQ(net_of(pad_of(u1, 0)), "NINECHAR");
+  EXPECT_EQ(net_of(pad_of(u1, 1)), "NET)    ");
+  EXPECT_EQ(net_of(pad_of(u2, 0)), "OTHER   ");
+}
+
 // Catches fetched modules that are not placed, named or stamped: DIP14
 // from the demo library lands with its anchor on the cursor, stamped,
 // named DIP14, its pad 1 on CLK; the entry for a pad it lacks shows the pad
