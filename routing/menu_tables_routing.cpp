@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "autorouter/auto_route_commands.h"
 #include "autorouter/menu_tables_autoroute.h"
 #include "netlist/menu_tables_netlist.h"
 #include "routing/inquiry.h"
@@ -40,7 +41,7 @@ void erase_all_tracks() { leave_menu(); }
 void routing_width() { open_set_width(); }
 void routing_layer_pairs() { shell::open_working_layers(); }
 void routing_netlist() { open_submenu(netlist::netlist_menu); }
-void routing_auto() { open_submenu(autorouter::auto_route_menu); }
+void routing_auto() { autorouter::enter_auto_route(); }
 
 namespace {
 
