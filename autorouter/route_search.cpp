@@ -9,9 +9,9 @@
 #include "autorouter/routing_grid.h"
 #include "autorouter/strategy.h"
 #include "autorouter/work_memory.h"
-#include "platform/bios.h"
 #include "platform/mouse.h"
 #include "shell/cursor_view.h"
+#include "shell/input.h"
 
 namespace autorouter {
 namespace {
@@ -160,7 +160,7 @@ int32_t distance_term(int32_t neighbour_dt, int32_t dt) {
 }
 
 bool search_interrupted() {
-  if (bios::check_key(nullptr)) return true;
+  if (shell::key_interrupts()) return true;
   if (shell::cursor_view().mouse_present) {
     uint16_t buttons = 0;
     int16_t mx = 0, my = 0;
