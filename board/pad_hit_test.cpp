@@ -23,8 +23,12 @@ bool pad_covers_point(PadRecord pad, int16_t y, int16_t x) {
 
 uint16_t pad_hit_test(int16_t y, int16_t x, uint8_t layer_code) {
   const uint16_t layer_bit = uint16_t(1u << (layer_code & 0x0F));
-  for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m)) {
-    for (uint16_t p = first_pad(m); p != kNoRecord; p = next_pad(m, p)) {
+  // Each module's bounds are read once: the test runs for every vertex of
+  // a compile's copper search.
+  for (uint16_t m = first_module(); m != kNoRecord;) {
+    const ModuleBounds bounds = module_bounds(m);
+    m = next_module(bounds);
+    for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p)) {
       const PadRecord pad = pad_at(p);
       if ((pad_layer_mask(pad) & layer_bit) == 0) continue;
       if (pad_covers_point(pad, y, x)) return p;

@@ -34,7 +34,13 @@ void open_board_pad_menu(uint16_t pad_reference) {
 }
 
 bool edit_board_pad() {
-  const BoardPoint at = cursor_point();
+  // Edit looks at the cursor's grid point, also from its modal bar.
+  BoardPoint at = cursor_point();
+  const shell::CursorView& v = shell::cursor_view();
+  if (v.x_on_grid) {
+    at.y = shell::snap_to_grid(at.y, v.grid);
+    at.x = shell::snap_to_grid(at.x, v.grid);
+  }
   const uint16_t pad = board::pad_hit_test(at.y, at.x, board::board_state().current_layer);
   if (pad == board::kNoRecord) return false;
   open_board_pad_menu(pad);

@@ -7,7 +7,8 @@
 
 namespace library {
 
-// Picks the pad under the cursor on the current layer (the pad hit test),
+// Picks the pad under the cursor (at its grid point when the cursor is on
+// the grid) on the current layer (the pad hit test),
 // copies it into the pad template and opens the board's Edit Pad menu.
 // With no pad there the menu it was chosen from stays; false then.
 bool edit_board_pad();

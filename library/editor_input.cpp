@@ -46,8 +46,12 @@ uint16_t adjust_number(uint16_t value, uint16_t low, uint16_t high, ValueShown s
     const shell::Adjusted step = shell::adjust_value(value);
     value = std::clamp(step.value, low, high);
     show(value);
-    if (step.finished) return value;
+    if (step.finished) break;
   }
+  // The adjuster moved the mouse for its own counting; the cursor stays.
+  const shell::CursorView& v = shell::cursor_view();
+  shell::put_mouse_at(v.cursor_y, v.cursor_x);
+  return value;
 }
 
 }  // namespace library

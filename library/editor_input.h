@@ -20,7 +20,8 @@ void put_cursor_at(BoardPoint point);
 void type_panel_text(uint8_t line, uint8_t* field, int width);
 
 // Changes `value` with the value adjuster until Enter, Escape or a button,
-// keeping it within low..high; `show` receives every new value.
+// keeping it within low..high; `show` receives every new value. The mouse
+// is put back on the cursor afterwards.
 using ValueShown = void (*)(uint16_t value);
 uint16_t adjust_number(uint16_t value, uint16_t low, uint16_t high, ValueShown show);
 

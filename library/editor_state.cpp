@@ -11,7 +11,9 @@ EditorState& editor_state() {
   return state;
 }
 
-board::PadRecord pad_template() { return board::PadRecord{{editor_state().pad_template.data(), 0}}; }
+board::PadRecord pad_template() {
+  return board::PadRecord{{editor_state().pad_template.data(), 0}};
+}
 board::NameText name_template() {
   return board::NameText{{editor_state().name_template.data(), 0}};
 }
@@ -44,9 +46,7 @@ void set_default_templates() {
 uint8_t* work_buffer() { return board::board_state().library_work_buffer.data(); }
 board::ModuleHeader work_module_header() { return board::ModuleHeader{{work_buffer(), 0}}; }
 board::PadRecord work_pad(uint16_t offset) { return board::PadRecord{{work_buffer(), offset}}; }
-board::NameText work_name_text(uint16_t offset) {
-  return board::NameText{{work_buffer(), offset}};
-}
+board::NameText work_name_text(uint16_t offset) { return board::NameText{{work_buffer(), offset}}; }
 board::OutlinePoint work_outline_point(uint16_t offset) {
   return board::OutlinePoint{{work_buffer(), offset}};
 }

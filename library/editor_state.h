@@ -34,7 +34,7 @@ struct EditorState {
   std::array<uint8_t, board::kNameTextBytes> name_template{};
   bool templates_set = false;  // the templates got their defaults
   PanelKind panel = PanelKind::kPad;
-  bool drawing_outline = false;            // "Begin" until "New", "End" or Escape
+  bool drawing_outline = false;           // "Begin" until "New", "End" or Escape
   uint16_t board_pad = board::kNoRecord;  // the placed pad Edit > Pad changes
 };
 EditorState& editor_state();

@@ -8,7 +8,6 @@
 #include "library/library_commands.h"
 #include "library/library_drawing.h"
 #include "library/menu_tables_library.h"
-#include "library/pad_template.h"
 #include "library/status_panel.h"
 #include "library/work_buffer_edits.h"
 #include "shell/bells.h"
@@ -18,22 +17,23 @@
 namespace library {
 namespace {
 
+constexpr uint16_t kSmallestEntry = 1;
 constexpr uint16_t kLargestEntry = 2000;
 
 void show_height(uint16_t value) {
   const board::NameText name = name_template();
-  name.set_size(pad_size_from_entry(value), name.horizontal_size());
+  name.set_size(int16_t(value), name.horizontal_size());
   show_name_field(kNameVerticalField);
 }
 void show_width(uint16_t value) {
   const board::NameText name = name_template();
-  name.set_size(name.vertical_size(), pad_size_from_entry(value));
+  name.set_size(name.vertical_size(), int16_t(value));
   show_name_field(kNameHorizontalField);
 }
 
 void adjust_name_field(NameField field, uint16_t value, ValueShown show) {
   highlight_name_label(field, true);
-  adjust_number(value, uint16_t(kSmallestPadSize), kLargestEntry, show);
+  adjust_number(value, kSmallestEntry, kLargestEntry, show);
   highlight_name_label(field, false);
   show_status_panel();
 }

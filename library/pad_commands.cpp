@@ -22,8 +22,12 @@ namespace library {
 namespace {
 
 // The item numbers of the choice lists and the values they stand for.
-constexpr uint8_t kPadTypeByItem[] = {0, board::kCirclePad, board::kRectanglePad, board::kOvalPad,
-                                      board::kSmdPad, board::kConnectorPad};
+constexpr uint8_t kPadTypeByItem[] = {0,
+                                      board::kCirclePad,
+                                      board::kRectanglePad,
+                                      board::kOvalPad,
+                                      board::kSmdPad,
+                                      board::kConnectorPad};
 constexpr uint8_t kSidesByItem[] = {0, board::kBothSidesPad, board::kComponentPad,
                                     board::kSolderPad};
 constexpr uint16_t kLargestEntry = 2000;

@@ -45,7 +45,8 @@ void choose_pad_type(board::PadRecord pad, uint8_t type) {
     case board::kSmdPad:
     case board::kConnectorPad:
       if (pad.sides() == board::kBothSidesPad)
-        pad.set_sides_byte(uint8_t((pad.sides_byte() & ~board::kPadSidesMask) | board::kComponentPad));
+        pad.set_sides_byte(
+            uint8_t((pad.sides_byte() & ~board::kPadSidesMask) | board::kComponentPad));
       break;
     default:
       break;

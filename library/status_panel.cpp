@@ -25,15 +25,14 @@ constexpr int kRowsAboveReadout = 2;
 constexpr int kLastPanelRow = 31;  // the last text row inside the board area
 
 MessageRecord kPadLabels[kPanelLines] = {
-    {0, 0, kLabelColour, 0, "Ref.$"}, {0, 0, kLabelColour, 0, "Netname$"},
-    {0, 0, kLabelColour, 0, "Type$"}, {0, 0, kLabelColour, 0, "Vert$"},
+    {0, 0, kLabelColour, 0, "Ref.$"},  {0, 0, kLabelColour, 0, "Netname$"},
+    {0, 0, kLabelColour, 0, "Type$"},  {0, 0, kLabelColour, 0, "Vert$"},
     {0, 0, kLabelColour, 0, "Horiz$"}, {0, 0, kLabelColour, 0, "Drill$"},
-    {0, 0, kLabelColour, 0, "Ori.$"}, {0, 0, kLabelColour, 0, "Side$"},
-    {0, 0, kLabelColour, 0, "Y$"}, {0, 0, kLabelColour, 0, "X$"}};
-MessageRecord kNameLabels[6] = {
-    {0, 0, kLabelColour, 0, "Name$"}, {0, 0, kLabelColour, 0, "Vert$"},
-    {0, 0, kLabelColour, 0, "Horiz$"}, {0, 0, kLabelColour, 0, "Ori.$"},
-    {0, 0, kLabelColour, 0, "Y$"}, {0, 0, kLabelColour, 0, "X$"}};
+    {0, 0, kLabelColour, 0, "Ori.$"},  {0, 0, kLabelColour, 0, "Side$"},
+    {0, 0, kLabelColour, 0, "Y$"},     {0, 0, kLabelColour, 0, "X$"}};
+MessageRecord kNameLabels[6] = {{0, 0, kLabelColour, 0, "Name$"},  {0, 0, kLabelColour, 0, "Vert$"},
+                                {0, 0, kLabelColour, 0, "Horiz$"}, {0, 0, kLabelColour, 0, "Ori.$"},
+                                {0, 0, kLabelColour, 0, "Y$"},     {0, 0, kLabelColour, 0, "X$"}};
 // One value line, filled in place before it is printed.
 MessageRecord g_value{0, 0, kValueColour, 0, "         $"};
 MessageRecord kBlankLine{0, 0, kValueColour, 0, "                 $"};

@@ -73,7 +73,8 @@ AddResult add_pad(board::PadRecord pad, int16_t y, int16_t x) {
   uint16_t& end = state().library_pad_end;
   for (uint16_t p = board::kLibraryPadStart; p < end; p = uint16_t(p + board::kPadRecordBytes)) {
     const board::PadRecord other = work_pad(p);
-    if (other.y() == y && other.x() == x && other.sides() == pad.sides()) return AddResult::kOccupied;
+    if (other.y() == y && other.x() == x && other.sides() == pad.sides())
+      return AddResult::kOccupied;
   }
   std::memcpy(work_buffer() + end, pad.at(0), board::kPadRecordBytes);
   work_pad(end).set_position(y, x);
@@ -97,7 +98,8 @@ uint16_t name_text_near(int16_t y, int16_t x) {
 AddResult add_name_text(board::NameText name, int16_t y, int16_t x) {
   if (name_text_count() >= kNameTextLimit) return AddResult::kFull;
   uint16_t& end = state().library_name_text_end;
-  for (uint16_t t = board::kLibraryNameTextStart; t < end; t = uint16_t(t + board::kNameTextBytes)) {
+  for (uint16_t t = board::kLibraryNameTextStart; t < end;
+       t = uint16_t(t + board::kNameTextBytes)) {
     const board::NameText other = work_name_text(t);
     if (other.y() == y && other.x() == x) return AddResult::kOccupied;
   }

@@ -67,6 +67,8 @@ void draw_link(uint16_t index) {
   draw_line(link, ratsnest_colour());
 }
 
+void toggle_link_line(uint16_t index) { draw_line(link_at(index), ratsnest_colour()); }
+
 void erase_link(uint16_t index) {
   const LinkRecord link = link_at(index);
   link.set_shown(0);

@@ -238,7 +238,7 @@ void edge_erase_segment() {
       next.set_join_flag(0);
     }
   }
-  shell::leave_two_levels();
+  leave_to_object_bar();
 }
 
 void edge_erase_outline() {
@@ -253,7 +253,7 @@ void edge_erase_outline() {
       next.set_join_flag(0);
     }
   }
-  shell::leave_two_levels();
+  leave_to_object_bar();
 }
 
 }  // namespace routing

@@ -1,10 +1,13 @@
 // make_demo: writes the demo workspace's library modules (MODULE/) and demo
-// board (DESIGN/DEMO.PCB) with the editor's own record code.
+// board (DESIGN/DEMO.PCB) with the editor's own record code, and the demo
+// board's net file (NET/DEMO.NET).
 //
 //   make_demo <workspace folder>
 //
 // The footprints are described in library coordinates around a library
-// anchor; the board gets copies moved to their places (orientation 0), with
+// anchor and written through the library work buffer as the library
+// editor writes them; the board gets copies moved to their places
+// (orientation 0), with
 // pads of every type, free texts, tracks with vias, an edge outline and a
 // filled copper zone.
 #include <cstdio>
@@ -21,6 +24,8 @@
 #include "board/name_text.h"
 #include "board/pad_record.h"
 #include "board/point_record.h"
+#include "library/library_work_buffer.h"
+#include "netlist/net_file_writer.h"
 
 namespace {
 
@@ -43,45 +48,29 @@ struct Footprint {
   std::vector<Pad> pads;
 };
 
-// The library form of a footprint: header with magic 0xAA, the extent from
-// the outline (or the pad centres), the library anchor, sections.
+// The library form of a footprint, written as the library editor writes
+// it: the footprint goes into the library work buffer (outline points, its
+// name text, pads, the anchor), and the file is the work buffer's image.
 std::vector<uint8_t> library_image(const Footprint& f) {
+  library::empty_work_buffer();
+  BoardState& s = board_state();
+  uint8_t* work = s.library_work_buffer.data();
   const uint16_t points = uint16_t(f.outline.size() / 2);
-  const uint16_t length = uint16_t(kModuleHeaderBytes + points * kOutlinePointBytes +
-                                   (1 + f.pads.size()) * kPadRecordBytes);
-  std::vector<uint8_t> image(length, 0);
-  const ModuleHeader h{{image.data(), 0}};
-  h.set_magic(kModuleMagic);
-  h.set_side(kComponentSide);
-  h.set_sections(points, 1, uint16_t(f.pads.size()));
-  h.set_library_pad_end(length);
-  h.set_anchor(kLibraryAnchor, kLibraryAnchor);
-  h.set_library_anchor(kLibraryAnchor, kLibraryAnchor);
-  int16_t y_min = 20000, y_max = 0, x_min = 20000, x_max = 0;
-  auto extend = [&](int16_t y, int16_t x) {
-    if (uint16_t(y) < uint16_t(y_min)) y_min = y;
-    if (uint16_t(y) > uint16_t(y_max)) y_max = y;
-    if (uint16_t(x) < uint16_t(x_min)) x_min = x;
-    if (uint16_t(x) > uint16_t(x_max)) x_max = x;
-  };
-  uint32_t at = h.outline_start();
-  for (uint16_t i = 0; i < points; ++i, at += kOutlinePointBytes) {
-    const OutlinePoint p{{image.data(), at}};
-    const int16_t y = int16_t(kLibraryAnchor + f.outline[2 * i]);
-    const int16_t x = int16_t(kLibraryAnchor + f.outline[2 * i + 1]);
+  for (uint16_t i = 0; i < points; ++i, s.library_outline_end += kOutlinePointBytes) {
+    const OutlinePoint p{{work, s.library_outline_end}};
     p.set_join_flag(i == 0 ? 0 : 1);
-    p.set_position(y, x);
-    extend(y, x);
+    p.set_position(int16_t(kLibraryAnchor + f.outline[2 * i]),
+                   int16_t(kLibraryAnchor + f.outline[2 * i + 1]));
   }
-  const NameText t{{image.data(), at}};
+  const NameText t{{work, s.library_name_text_end}};
   put_padded(t.text(), f.name, kNameTextChars);
   t.set_char_count(kNameTextChars);
   t.set_size(60, 40);
   t.set_reading_side(1);
   t.set_position(kLibraryAnchor, kLibraryAnchor);
-  at += kNameTextBytes;
+  s.library_name_text_end += kNameTextBytes;
   for (const Pad& pad : f.pads) {
-    const PadRecord p{{image.data(), at}};
+    const PadRecord p{{work, s.library_pad_end}};
     put_padded(p.pad_name(), pad.name, kPadNameChars);
     put_padded(p.net_name(), "", kNetNameChars);
     p.set_type(pad.type);
@@ -89,10 +78,14 @@ std::vector<uint8_t> library_image(const Footprint& f) {
     p.set_sides_byte(pad.sides);
     p.set_drill(pad.drill);
     p.set_position(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
-    if (points == 0) extend(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
-    at += kPadRecordBytes;
+    s.library_pad_end += kPadRecordBytes;
   }
-  h.set_bounding_box(y_min, y_max, x_min, x_max);
+  library::library_editor_state().anchor_y = kLibraryAnchor;
+  library::library_editor_state().anchor_x = kLibraryAnchor;
+  library::build_work_buffer_header();
+  std::vector<uint8_t> image;
+  for (std::span<const uint8_t> part : library::work_buffer_file_sections())
+    image.insert(image.end(), part.begin(), part.end());
   return image;
 }
 
@@ -106,7 +99,7 @@ std::vector<uint8_t> placed_image(const Footprint& f, const char* reference, int
   h.set_anchor(y, x);
   h.set_bounding_box(int16_t(h.y_min() + dy), int16_t(h.y_max() + dy), int16_t(h.x_min() + dx),
                      int16_t(h.x_max() + dx));
-  put_padded(h.module_name(), reference, kModuleNameChars);
+  put_padded(h.module_name(), f.name, kModuleNameChars);  // the library file it came from
   uint32_t at = h.outline_start();
   for (; at < h.outline_end(); at += kOutlinePointBytes) {
     const OutlinePoint p{{image.data(), at}};
@@ -168,7 +161,15 @@ Footprint fiducial() { return {"FIDUCIAL", {}, {{"F", kTextPad, 80, 80, kCompone
 
 void place(const Footprint& f, const char* reference, int16_t y, int16_t x,
            const std::vector<const char*>& nets) {
-  const std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  // Stamps 00000001, 00000002, ... in board order, as a schematic tool
+  // numbers its parts; the demo net file names the modules by them.
+  static unsigned stamps = 0;
+  char stamp[kModuleStampChars];
+  ++stamps;
+  for (unsigned i = 0, n = stamps; i < kModuleStampChars; ++i, n /= 10)
+    stamp[kModuleStampChars - 1 - i] = char('0' + n % 10);
+  put_chars(image.data(), stamp, kModuleStampChars);
   if (!append_module_image(image.data(), uint16_t(image.size()))) {
     std::fprintf(stderr, "make_demo: module buffer full\n");
     std::exit(1);
@@ -274,6 +275,13 @@ int main(int argc, char** argv) {
     file.insert(file.end(), part.begin(), part.end());
   if (!write_file(workspace + "/DESIGN/DEMO.PCB", file)) {
     std::fprintf(stderr, "make_demo: cannot write DEMO.PCB\n");
+    return 1;
+  }
+  // The demo board's netlist as Report > Netlist writes it, with a fixed
+  // time stamp so that every build writes the same bytes.
+  const std::string net = netlist::net_file_text({2026, 12, 30, 3}, {8, 0, 0, 0});
+  if (!write_file(workspace + "/NET/DEMO.NET", std::vector<uint8_t>(net.begin(), net.end()))) {
+    std::fprintf(stderr, "make_demo: cannot write DEMO.NET\n");
     return 1;
   }
   return 0;

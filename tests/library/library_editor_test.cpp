@@ -26,7 +26,9 @@ using shell::cursor_view;
 
 constexpr uint16_t kFirstPad = board::kLibraryPadStart;
 
-std::string chars(const uint8_t* p, int n) { return std::string(reinterpret_cast<const char*>(p), n); }
+std::string chars(const uint8_t* p, int n) {
+  return std::string(reinterpret_cast<const char*>(p), n);
+}
 
 // The pixel `radius` to the right of board point (y, x): on the outline of
 // a pad centred there, 100 mils across (130 wide for 13) at scale 5.
@@ -125,7 +127,10 @@ TEST_F(LibraryEditor, CapacityRefusals) {
 // go back to Edit Pad, "Both" accepted for an Smd pad, and a typed name
 // that does not advance from itself.
 TEST_F(LibraryEditor, SettingsFromTheEditPadList) {
-  start("QLPPA9{ENTER}V{DOWN}{DOWN}{ENTER}TR" "TSSB" "NVCC{ENTER}W{ENTER}{RIGHT}{RIGHT}{ENTER}");
+  start(
+      "QLPPA9{ENTER}V{DOWN}{DOWN}{ENTER}TR"
+      "TSSB"
+      "NVCC{ENTER}W{ENTER}{RIGHT}{RIGHT}{ENTER}");
   run();
   ASSERT_EQ(library::pad_count(), 2);
   const board::PadRecord first = work_pad(kFirstPad);
@@ -193,7 +198,9 @@ TEST_F(LibraryEditor, NameTexts) {
 // not continue from the last vertex, New that keeps the mode, and an
 // Escape that leaves the moving point behind.
 TEST_F(LibraryEditor, OutlineDrawingMode) {
-  start("QLOW{ENTER}{RIGHT}{RIGHT}{RIGHT}{ENTER}{DOWN}{DOWN}N" "{ENTER}{LEFT}{ESC}");
+  start(
+      "QLOW{ENTER}{RIGHT}{RIGHT}{RIGHT}{ENTER}{DOWN}{DOWN}N"
+      "{ENTER}{LEFT}{ESC}");
   run();
   ASSERT_EQ(library::outline_point_count(), 4);
   const auto point = [](int i) { return library::work_outline_point(uint16_t(48 + 6 * i)); };
@@ -214,7 +221,9 @@ TEST_F(LibraryEditor, OutlineDrawingMode) {
 // open, and Erase Outline that does not break the polyline (at the end
 // point of the first segment, which its span excludes, the second one).
 TEST_F(LibraryEditor, OutlineBeginOnTheSameSpotEndAndErase) {
-  start("QLOW{ENTER}{ENTER}{RIGHT}{RIGHT}{ENTER}{DOWN}E" "E{UP}{ENTER}");
+  start(
+      "QLOW{ENTER}{ENTER}{RIGHT}{RIGHT}{ENTER}{DOWN}E"
+      "E{UP}{ENTER}");
   run();
   ASSERT_EQ(library::outline_point_count(), 3) << "Begin on a zero-length segment adds nothing";
   EXPECT_EQ(library::work_outline_point(60).y(), 1050);

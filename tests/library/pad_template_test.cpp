@@ -34,22 +34,21 @@ TEST_P(PadNameAdvance, CountsTheFirstNumberUp) {
   EXPECT_EQ(name[4], 'Q');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PadNameAdvance,
-    ::testing::Values(AdvanceCase{"one", "1", "2   ", true},
-                      AdvanceCase{"carry", "9", "10  ", true},
-                      AdvanceCase{"prefix_carry", "A9", "A10 ", true},
-                      AdvanceCase{"p9", "P9", "P10 ", true},
-                      AdvanceCase{"suffix_kept", "9A", "10A ", true},
-                      AdvanceCase{"four_digits", "1234", "1235", true},
-                      AdvanceCase{"blank_inside", "A 9", "A 10", true},
-                      AdvanceCase{"three_to_four", "999", "1000", true},
-                      AdvanceCase{"first_run_only", "1B2", "2B2 ", true},
-                      AdvanceCase{"no_room_blanks", "  99", "  99", false},
-                      AdvanceCase{"no_room_digits", "9999", "9999", false},
-                      AdvanceCase{"no_room_suffix", "99AB", "99AB", false},
-                      AdvanceCase{"no_digit", "GND", "GND ", false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, PadNameAdvance,
+                         ::testing::Values(AdvanceCase{"one", "1", "2   ", true},
+                                           AdvanceCase{"carry", "9", "10  ", true},
+                                           AdvanceCase{"prefix_carry", "A9", "A10 ", true},
+                                           AdvanceCase{"p9", "P9", "P10 ", true},
+                                           AdvanceCase{"suffix_kept", "9A", "10A ", true},
+                                           AdvanceCase{"four_digits", "1234", "1235", true},
+                                           AdvanceCase{"blank_inside", "A 9", "A 10", true},
+                                           AdvanceCase{"three_to_four", "999", "1000", true},
+                                           AdvanceCase{"first_run_only", "1B2", "2B2 ", true},
+                                           AdvanceCase{"no_room_blanks", "  99", "  99", false},
+                                           AdvanceCase{"no_room_digits", "9999", "9999", false},
+                                           AdvanceCase{"no_room_suffix", "99AB", "99AB", false},
+                                           AdvanceCase{"no_digit", "GND", "GND ", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Catches names that go wrong after a carry in a long row: 1 to 12.
 TEST(PadNameAdvance, TwelvePadsInARow) {

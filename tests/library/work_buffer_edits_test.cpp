@@ -16,8 +16,8 @@
 
 namespace {
 
-using library::AddResult;
 using board::kNoRecord;
+using library::AddResult;
 
 board::BoardState& state() { return board::board_state(); }
 
@@ -42,8 +42,8 @@ class WorkBuffer : public ::testing::Test {
 struct PickCase {
   const char* name;
   uint8_t sides, orientation;
-  int16_t dy, dx;   // cursor offset from the pad centre (1000, 2000)
-  uint8_t layer;    // on a two-layer board: 0 solder side, 1 component side
+  int16_t dy, dx;  // cursor offset from the pad centre (1000, 2000)
+  uint8_t layer;   // on a two-layer board: 0 solder side, 1 component side
   bool picked;
 };
 void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
@@ -63,26 +63,25 @@ TEST_P(PadUnderCursor, StrictHalfSizesAndTheLayerRule) {
   EXPECT_EQ(found, c.picked ? board::kLibraryPadStart : kNoRecord);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Picks, PadUnderCursor,
-    ::testing::Values(
-        // 60 high, 100 wide: |dY| < 30 and |dX| < 50.
-        PickCase{"inside_corner", 3, 0, 29, -49, 1, true},
-        PickCase{"on_vertical_edge", 3, 0, 30, 0, 1, false},
-        PickCase{"on_horizontal_edge", 3, 0, 0, 50, 1, false},
-        // Orientation 1: 29 mils along X, 49 along Y.
-        PickCase{"turned_x", 3, 1, 0, 29, 1, true},
-        PickCase{"turned_x_edge", 3, 1, 0, 30, 1, false},
-        PickCase{"turned_y", 3, 1, 49, 0, 1, true},
-        PickCase{"turned_y_edge", 3, 1, 50, 0, 1, false},
-        PickCase{"both_on_solder", 3, 0, 0, 0, 0, true},
-        PickCase{"component_on_component", 1, 0, 0, 0, 1, true},
-        PickCase{"component_on_solder", 1, 0, 0, 0, 0, false},
-        PickCase{"solder_on_solder", 2, 0, 0, 0, 0, true},
-        PickCase{"solder_on_component", 2, 0, 0, 0, 1, false},
-        PickCase{"odd_sides_as_solder", 5, 0, 0, 0, 0, true},
-        PickCase{"odd_sides_not_component", 5, 0, 0, 0, 1, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Picks, PadUnderCursor,
+                         ::testing::Values(
+                             // 60 high, 100 wide: |dY| < 30 and |dX| < 50.
+                             PickCase{"inside_corner", 3, 0, 29, -49, 1, true},
+                             PickCase{"on_vertical_edge", 3, 0, 30, 0, 1, false},
+                             PickCase{"on_horizontal_edge", 3, 0, 0, 50, 1, false},
+                             // Orientation 1: 29 mils along X, 49 along Y.
+                             PickCase{"turned_x", 3, 1, 0, 29, 1, true},
+                             PickCase{"turned_x_edge", 3, 1, 0, 30, 1, false},
+                             PickCase{"turned_y", 3, 1, 49, 0, 1, true},
+                             PickCase{"turned_y_edge", 3, 1, 50, 0, 1, false},
+                             PickCase{"both_on_solder", 3, 0, 0, 0, 0, true},
+                             PickCase{"component_on_component", 1, 0, 0, 0, 1, true},
+                             PickCase{"component_on_solder", 1, 0, 0, 0, 0, false},
+                             PickCase{"solder_on_solder", 2, 0, 0, 0, 0, true},
+                             PickCase{"solder_on_component", 2, 0, 0, 0, 1, false},
+                             PickCase{"odd_sides_as_solder", 5, 0, 0, 0, 0, true},
+                             PickCase{"odd_sides_not_component", 5, 0, 0, 0, 1, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Catches a pad, name text or outline point added beyond the limit, or a
 // refusal that changes the buffer.
@@ -108,7 +107,7 @@ TEST_F(WorkBuffer, CapacityRefusalsLeaveTheBufferAlone) {
 
   for (int i = 0; i < 98; ++i) ASSERT_TRUE(library::begin_outline_run(int16_t(i), 0));
   ASSERT_TRUE(library::append_outline_point(7, 7));  // 197 points
-  EXPECT_TRUE(library::begin_outline_run(1, 1));      // 199: the last that fits
+  EXPECT_TRUE(library::begin_outline_run(1, 1));     // 199: the last that fits
   EXPECT_EQ(library::outline_point_count(), 199);
   EXPECT_FALSE(library::outline_has_room());
   EXPECT_FALSE(library::append_outline_point(2, 2));
@@ -191,24 +190,24 @@ TEST_P(OutlineNearness, FindsTheSegment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, OutlineNearness,
-    ::testing::Values(
-        NearCase{"zero_length_inside", 500, 500, 500, 500, 549, 451, true},
-        NearCase{"zero_length_edge", 500, 500, 500, 500, 550, 500, false},
-        NearCase{"horizontal_low_end_included", 100, 300, 100, 100, 149, 100, true},
-        NearCase{"horizontal_high_end_excluded", 100, 100, 100, 300, 100, 300, false},
-        NearCase{"horizontal_too_far", 100, 100, 100, 300, 150, 200, false},
-        NearCase{"vertical_inside", 100, 100, 400, 100, 399, 51, true},
-        NearCase{"vertical_high_end_excluded", 100, 100, 400, 100, 400, 100, false},
-        // Diagonal (0,0)-(1000,1000): measure (1000 y / 1000) - (x 1000 / 1000).
-        NearCase{"diagonal_on_line", 0, 0, 1000, 1000, 500, 500, true},
-        NearCase{"diagonal_measure_10", 0, 0, 1000, 1000, 510, 500, true},
-        NearCase{"diagonal_measure_11", 0, 0, 1000, 1000, 511, 500, false},
-        NearCase{"diagonal_low_end_excluded", 0, 0, 1000, 1000, 0, 0, false},
-        NearCase{"diagonal_high_end_included", 0, 0, 1000, 1000, 1000, 1000, true},
-        // 1000 x 21 / 1000 - 36 x 300 / 1000 = 21 - 10 (10.8 truncated) = 11.
-        NearCase{"quotients_truncated", 0, 0, 300, 1000, 21, 36, false},
-        NearCase{"quotients_truncated_near", 0, 0, 300, 1000, 20, 36, true},
-        NearCase{"long_diagonal_no_overflow", -16000, -16000, 16000, 16000, 10, 10, true}),
+    ::testing::Values(NearCase{"zero_length_inside", 500, 500, 500, 500, 549, 451, true},
+                      NearCase{"zero_length_edge", 500, 500, 500, 500, 550, 500, false},
+                      NearCase{"horizontal_low_end_included", 100, 300, 100, 100, 149, 100, true},
+                      NearCase{"horizontal_high_end_excluded", 100, 100, 100, 300, 100, 300, false},
+                      NearCase{"horizontal_too_far", 100, 100, 100, 300, 150, 200, false},
+                      NearCase{"vertical_inside", 100, 100, 400, 100, 399, 51, true},
+                      NearCase{"vertical_high_end_excluded", 100, 100, 400, 100, 400, 100, false},
+                      // Diagonal (0,0)-(1000,1000): measure (1000 y / 1000) - (x 1000 / 1000).
+                      NearCase{"diagonal_on_line", 0, 0, 1000, 1000, 500, 500, true},
+                      NearCase{"diagonal_measure_10", 0, 0, 1000, 1000, 510, 500, true},
+                      NearCase{"diagonal_measure_11", 0, 0, 1000, 1000, 511, 500, false},
+                      NearCase{"diagonal_low_end_excluded", 0, 0, 1000, 1000, 0, 0, false},
+                      NearCase{"diagonal_high_end_included", 0, 0, 1000, 1000, 1000, 1000, true},
+                      // 1000 x 21 / 1000 - 36 x 300 / 1000 = 21 - 10 (10.8 truncated) = 11.
+                      NearCase{"quotients_truncated", 0, 0, 300, 1000, 21, 36, false},
+                      NearCase{"quotients_truncated_near", 0, 0, 300, 1000, 20, 36, true},
+                      NearCase{"long_diagonal_no_overflow", -16000, -16000, 16000, 16000, 10, 10,
+                               true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Catches an erase that removes points or keeps the polyline whole: the

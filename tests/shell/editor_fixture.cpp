@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -27,10 +28,14 @@ std::string events_path() {
   return "/tmp/pcbedit-shell-events-" + std::to_string(getpid()) + ".txt";
 }
 
+void remove_events_file() { std::remove(events_path().c_str()); }
+
 }  // namespace
 
 void start_editor(const std::string& keys) {
-  std::remove(events_path().c_str());
+  static const bool cleanup_registered = std::atexit(remove_events_file) == 0;
+  (void)cleanup_registered;
+  remove_events_file();
   machine::Options options;
   options.headless = true;
   options.keys = "A" + keys;
