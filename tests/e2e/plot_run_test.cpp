@@ -215,6 +215,17 @@ TEST(PlotRun, PenFileOfTheBufferSizeIsRefused) {
   ASSERT_EQ(over.status, 0);
   EXPECT_NE(std::find(over.events.begin(), over.events.end(), "tone 1193 3"), over.events.end());
   EXPECT_NE(read(ws + "/OUT.PLT"), with_pens);  // plotted with the initial pens, if at all
+
+  // Without the pen-file folder nothing is read, not even a file of that
+  // name in the current directory.
+  fs::copy_file(ws + "/penfile/HPGL.PEN", ws + "/HPGL.PEN");
+  fs::remove_all(ws + "/penfile");
+  fs::remove(ws + "/OUT.PLT");
+  const e2e::Run missing = e2e::run_editor(ws, "A QPIL1AFAxDDOUT.PLT{ENTER}x", {"DEMO.PCB"});
+  ASSERT_EQ(missing.status, 0);
+  EXPECT_NE(std::find(missing.events.begin(), missing.events.end(), "tone 1193 3"),
+            missing.events.end());
+  EXPECT_NE(read(ws + "/OUT.PLT"), with_pens);
 }
 
 // Catches ports that do not reach their host paths, or an unset port taken
