@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "autorouter/auto_route_commands.h"
 #include "autorouter/menu_tables_autoroute.h"
 #include "netlist/compile.h"
 #include "netlist/menu_tables_netlist.h"
@@ -45,8 +46,7 @@ void routing_netlist() {
 }
 void routing_auto() {
   cancel_route();
-  netlist::prepare_netlist_for_auto_route();
-  open_submenu(autorouter::auto_route_menu);
+  autorouter::enter_auto_route();
 }
 
 namespace {
