@@ -7,6 +7,7 @@
 #include "autorouter/grid_drawing.h"
 #include "autorouter/map_build.h"
 #include "autorouter/router_state.h"
+#include "routing/outline_drawing.h"
 #include "routing/route_parameters.h"
 #include "autorouter/router_status.h"
 #include "autorouter/routing_grid.h"
@@ -42,14 +43,6 @@ bool used_by_a_fill(uint16_t id) {
     if (r.point_kind() >= board::kCopperFill && r.reference_word() == id) return true;
   }
   return false;
-}
-
-// Empties the zone buffer; the screen is redrawn when it held outlines.
-void discard_zone_outlines() {
-  board::BoardState& s = board::board_state();
-  if (s.zone_count == 0) return;
-  s.zone_count = 0;
-  display::redraw();
 }
 
 bool marked(int32_t y, int32_t x, uint8_t layer) {
@@ -227,7 +220,7 @@ void fill_zone(uint8_t zone_type, int16_t seed_y, int16_t seed_x) {
   r.rebuild = true;
   r.zone_net_pad = kNoPad;
   r.zone_building = false;
-  discard_zone_outlines();
+  routing::discard_zone_outlines();
   show_status_word(StatusWord::kBlank);
   if (!filled) shell::error_beep();
 }
