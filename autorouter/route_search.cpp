@@ -15,7 +15,6 @@ namespace autorouter {
 namespace {
 
 constexpr int kExpansionOrder[kDirections] = {1, 5, 3, 7, 2, 6, 4, 8, 0, 9};
-constexpr uint16_t kSeedCost = 10000;
 constexpr int32_t kLowestCost = 11;
 constexpr int32_t kHighestCost = 32767;
 // The interruption is looked at every this many turns of the loop: the

@@ -1,7 +1,7 @@
 #pragma once
 // The router's settings from the configuration area, taken at start-up:
 // the strategy numbers of the two passes (as delivered 0, Normal, and 2,
-// Extensive); and the zone filler installed behind Place > Zone > Seed.
+// Extensive).
 #include <cstdint>
 
 namespace autorouter {

@@ -7,7 +7,10 @@
 #include "board/board_file.h"
 #include "display/board_redraw.h"
 #include "editing/menu_tables_place.h"
+#include "import/import_file.h"
 #include "library/library_workspace.h"
+#include "netlist/net_file_reader.h"
+#include "netlist/net_file_writer.h"
 #include "plot/menu_tables_plot.h"
 #include "plot/plot_commands.h"
 #include "routing/menu_tables_routing.h"
@@ -55,7 +58,14 @@ void show_board_after(board::BoardLoad result) {
 
 void quit_update_file() { save_board(board::update_file); }
 void quit_write_to_file() { save_board(board::write_to_file); }
-void initialize_use_netlist() { leave_menu(); }
+void initialize_use_netlist() {
+  hide_menu();
+  clear_message_lines();
+  netlist::read_net_file();
+  clear_top_line();
+  show_menu();
+  leave_two_levels();
+}
 void initialize_load_board() {
   hide_menu();
   clear_message_lines();
@@ -69,9 +79,20 @@ void initialize_restore_backup() {
   show_menu();
   leave_two_levels();
 }
-void initialize_gerber_file() { leave_menu(); }
-void initialize_hpgl_file() { leave_menu(); }
-void report_netlist() { leave_menu(); }
+namespace {
+// The readers show the board they changed; the list goes back to where
+// Initialize was chosen, as after a load.
+void import_from(void (*command)()) {
+  hide_menu();
+  clear_message_lines();
+  command();
+  show_menu();
+  leave_two_levels();
+}
+}  // namespace
+void initialize_gerber_file() { import_from(file_import::import_gerber_file); }
+void initialize_hpgl_file() { import_from(file_import::import_hpgl_file); }
+void report_netlist() { save_board(netlist::write_net_file); }
 void report_gerber_tool() { plot::report_gerber_tool(); }
 void quit_library() { library::open_library_editor(); }
 void quit_plot() { plot::open_plot_menu(); }

@@ -1,12 +1,14 @@
 // make_demo: writes the demo workspace's library modules (MODULE/), the demo
-// board (DESIGN/DEMO.PCB) and a small design for the auto-router
-// (DESIGN/ROUTE.PCB with its net file NET/ROUTE.NET) with the editor's own
-// record code.
+// board (DESIGN/DEMO.PCB) with its net file (NET/DEMO.NET), and a small
+// design for the auto-router (DESIGN/ROUTE.PCB with its net file
+// NET/ROUTE.NET), with the editor's own record code.
 //
 //   make_demo <workspace folder>
 //
 // The footprints are described in library coordinates around a library
-// anchor; the board gets copies moved to their places (orientation 0), with
+// anchor and written through the library work buffer as the library
+// editor writes them; the board gets copies moved to their places
+// (orientation 0), with
 // pads of every type, free texts, tracks with vias, an edge outline and a
 // filled copper zone.
 #include <cstdio>
@@ -23,6 +25,8 @@
 #include "board/name_text.h"
 #include "board/pad_record.h"
 #include "board/point_record.h"
+#include "library/library_work_buffer.h"
+#include "netlist/net_file_writer.h"
 
 namespace {
 
@@ -45,45 +49,29 @@ struct Footprint {
   std::vector<Pad> pads;
 };
 
-// The library form of a footprint: header with magic 0xAA, the extent from
-// the outline (or the pad centres), the library anchor, sections.
+// The library form of a footprint, written as the library editor writes
+// it: the footprint goes into the library work buffer (outline points, its
+// name text, pads, the anchor), and the file is the work buffer's image.
 std::vector<uint8_t> library_image(const Footprint& f) {
+  library::empty_work_buffer();
+  BoardState& s = board_state();
+  uint8_t* work = s.library_work_buffer.data();
   const uint16_t points = uint16_t(f.outline.size() / 2);
-  const uint16_t length = uint16_t(kModuleHeaderBytes + points * kOutlinePointBytes +
-                                   (1 + f.pads.size()) * kPadRecordBytes);
-  std::vector<uint8_t> image(length, 0);
-  const ModuleHeader h{{image.data(), 0}};
-  h.set_magic(kModuleMagic);
-  h.set_side(kComponentSide);
-  h.set_sections(points, 1, uint16_t(f.pads.size()));
-  h.set_library_pad_end(length);
-  h.set_anchor(kLibraryAnchor, kLibraryAnchor);
-  h.set_library_anchor(kLibraryAnchor, kLibraryAnchor);
-  int16_t y_min = 20000, y_max = 0, x_min = 20000, x_max = 0;
-  auto extend = [&](int16_t y, int16_t x) {
-    if (uint16_t(y) < uint16_t(y_min)) y_min = y;
-    if (uint16_t(y) > uint16_t(y_max)) y_max = y;
-    if (uint16_t(x) < uint16_t(x_min)) x_min = x;
-    if (uint16_t(x) > uint16_t(x_max)) x_max = x;
-  };
-  uint32_t at = h.outline_start();
-  for (uint16_t i = 0; i < points; ++i, at += kOutlinePointBytes) {
-    const OutlinePoint p{{image.data(), at}};
-    const int16_t y = int16_t(kLibraryAnchor + f.outline[2 * i]);
-    const int16_t x = int16_t(kLibraryAnchor + f.outline[2 * i + 1]);
+  for (uint16_t i = 0; i < points; ++i, s.library_outline_end += kOutlinePointBytes) {
+    const OutlinePoint p{{work, s.library_outline_end}};
     p.set_join_flag(i == 0 ? 0 : 1);
-    p.set_position(y, x);
-    extend(y, x);
+    p.set_position(int16_t(kLibraryAnchor + f.outline[2 * i]),
+                   int16_t(kLibraryAnchor + f.outline[2 * i + 1]));
   }
-  const NameText t{{image.data(), at}};
+  const NameText t{{work, s.library_name_text_end}};
   put_padded(t.text(), f.name, kNameTextChars);
   t.set_char_count(kNameTextChars);
   t.set_size(60, 40);
   t.set_reading_side(1);
   t.set_position(kLibraryAnchor, kLibraryAnchor);
-  at += kNameTextBytes;
+  s.library_name_text_end += kNameTextBytes;
   for (const Pad& pad : f.pads) {
-    const PadRecord p{{image.data(), at}};
+    const PadRecord p{{work, s.library_pad_end}};
     put_padded(p.pad_name(), pad.name, kPadNameChars);
     put_padded(p.net_name(), "", kNetNameChars);
     p.set_type(pad.type);
@@ -91,10 +79,14 @@ std::vector<uint8_t> library_image(const Footprint& f) {
     p.set_sides_byte(pad.sides);
     p.set_drill(pad.drill);
     p.set_position(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
-    if (points == 0) extend(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
-    at += kPadRecordBytes;
+    s.library_pad_end += kPadRecordBytes;
   }
-  h.set_bounding_box(y_min, y_max, x_min, x_max);
+  library::library_editor_state().anchor_y = kLibraryAnchor;
+  library::library_editor_state().anchor_x = kLibraryAnchor;
+  library::build_work_buffer_header();
+  std::vector<uint8_t> image;
+  for (std::span<const uint8_t> part : library::work_buffer_file_sections())
+    image.insert(image.end(), part.begin(), part.end());
   return image;
 }
 
@@ -108,7 +100,7 @@ std::vector<uint8_t> placed_image(const Footprint& f, const char* reference, int
   h.set_anchor(y, x);
   h.set_bounding_box(int16_t(h.y_min() + dy), int16_t(h.y_max() + dy), int16_t(h.x_min() + dx),
                      int16_t(h.x_max() + dx));
-  put_padded(h.module_name(), reference, kModuleNameChars);
+  put_padded(h.module_name(), f.name, kModuleNameChars);  // the library file it came from
   uint32_t at = h.outline_start();
   for (; at < h.outline_end(); at += kOutlinePointBytes) {
     const OutlinePoint p{{image.data(), at}};
@@ -180,7 +172,15 @@ Footprint fiducial() { return {"FIDUCIAL", {}, {{"F", kTextPad, 80, 80, kCompone
 
 void place(const Footprint& f, const char* reference, int16_t y, int16_t x,
            const std::vector<const char*>& nets) {
-  const std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  // Stamps 00000001, 00000002, ... in board order, as a schematic tool
+  // numbers its parts; the demo net file names the modules by them.
+  static unsigned stamps = 0;
+  char stamp[kModuleStampChars];
+  ++stamps;
+  for (unsigned i = 0, n = stamps; i < kModuleStampChars; ++i, n /= 10)
+    stamp[kModuleStampChars - 1 - i] = char('0' + n % 10);
+  put_chars(image.data(), stamp, kModuleStampChars);
   if (!append_module_image(image.data(), uint16_t(image.size()))) {
     std::fprintf(stderr, "make_demo: module buffer full\n");
     std::exit(1);
@@ -224,12 +224,11 @@ std::vector<uint8_t> board_file() {
   return file;
 }
 
-// One part of the routing design: footprint, reference, type text, place,
+// One part of the routing design: footprint, reference, place,
 // and the nets of its pins by pin name.
 struct Part {
   const Footprint* footprint;
   const char* reference;
-  const char* type;
   int16_t y, x;
   std::vector<std::pair<const char*, const char*>> nets;  // pin, net
 };
@@ -246,27 +245,26 @@ std::vector<const char*> nets_by_record(const Part& part) {
   return nets;
 }
 
-// ROUTE.PCB: two gates, four resistors and a header on a two-layer board
-// inside its edge, every pad given its net, no track yet; and ROUTE.NET,
-// the same nets as a net file whose stamps name the placed modules.
+// ROUTE.PCB: two gates, four resistors and a header placed on a two-layer
+// board inside its edge, without nets and tracks; and ROUTE.NET, their nets
+// as a net file whose stamps name the placed modules.
 bool write_routing_design(const std::string& workspace, const Footprint& dip, const Footprint& r,
                           const Footprint& header) {
   const std::vector<Part> parts = {
-      {&dip, "U1", "74HC00", 2000, 1500,
+      {&dip, "U1", 2000, 1500,
        {{"1", "N1"}, {"3", "N2"}, {"4", "N4"}, {"7", "GND"}, {"8", "N8"}, {"14", "VCC"}}},
-      {&dip, "U2", "74HC00", 2000, 2800,
+      {&dip, "U2", 2000, 2800,
        {{"1", "N2"}, {"3", "N3"}, {"6", "N6"}, {"7", "GND"}, {"9", "N8"}, {"14", "VCC"}}},
-      {&r, "R1", "10K", 1000, 1500, {{"1", "VCC"}, {"2", "N1"}}},
-      {&r, "R2", "10K", 1000, 2800, {{"1", "VCC"}, {"2", "N3"}}},
-      {&r, "R3", "1K", 3000, 1500, {{"1", "N4"}, {"2", "N5"}}},
-      {&r, "R4", "1K", 3000, 2800, {{"1", "N6"}, {"2", "N7"}}},
-      {&header, "J1", "HDR5", 2000, 4000,
+      {&r, "R1", 1000, 1500, {{"1", "VCC"}, {"2", "N1"}}},
+      {&r, "R2", 1000, 2800, {{"1", "VCC"}, {"2", "N3"}}},
+      {&r, "R3", 3000, 1500, {{"1", "N4"}, {"2", "N5"}}},
+      {&r, "R4", 3000, 2800, {{"1", "N6"}, {"2", "N7"}}},
+      {&header, "J1", 2000, 4000,
        {{"1", "VCC"}, {"2", "N3"}, {"3", "N5"}, {"4", "N7"}, {"5", "GND"}}},
   };
   make_fresh_board_state();
   BoardState& board = board_state();
   board.layer_count_code = 1;
-  std::string net = "({ Time Stamp -   1-JAN-1988    12:00:00 }\r\n";
   int stamp = 1;
   for (const Part& part : parts) {
     place(*part.footprint, part.reference, part.y, part.x, nets_by_record(part));
@@ -275,14 +273,13 @@ bool write_routing_design(const std::string& workspace, const Footprint& dip, co
     std::snprintf(stamp_text, sizeof stamp_text, "%08d", stamp++);
     put_chars(h.stamp(), stamp_text, kModuleStampChars);
     put_padded(h.module_name(), part.footprint->name, kModuleNameChars);
-    net += std::string(" ( ") + stamp_text + " " + part.footprint->name + " " + part.reference + " " +
-           part.type + "\r\n";
-    for (const Pad& pad : part.footprint->pads)
-      for (const auto& [pin, name] : part.nets)
-        if (std::string(pin) == pad.name) net += std::string("  ( ") + pin + " " + name + " )\r\n";
-    net += "  )\r\n";
   }
-  net += " )\r\n";
+  // The nets go to the net file, as Report > Netlist writes it; the board
+  // itself is left without them, for Use Netlist to give.
+  const std::string net = netlist::net_file_text({1988, 1, 1, 5}, {12, 0, 0, 0});
+  for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m))
+    for (uint16_t p = first_pad(m); p != kNoRecord; p = next_pad(m, p))
+      put_padded(pad_at(p).net_name(), "", kNetNameChars);
   const int16_t edge[][2] = {{500, 700}, {500, 4400}, {3500, 4400}, {3500, 700}, {500, 700}};
   for (size_t i = 0; i < std::size(edge); ++i)
     append_point(kEdgeBuffer, {uint8_t(i == 0 ? 0 : 1), 0, edge[i][0], edge[i][1], 0});
@@ -356,6 +353,13 @@ int main(int argc, char** argv) {
 
   if (!write_file(workspace + "/DESIGN/DEMO.PCB", board_file())) {
     std::fprintf(stderr, "make_demo: cannot write DEMO.PCB\n");
+    return 1;
+  }
+  // The demo board's netlist as Report > Netlist writes it, with a fixed
+  // time stamp so that every build writes the same bytes.
+  const std::string net = netlist::net_file_text({2026, 12, 30, 3}, {8, 0, 0, 0});
+  if (!write_file(workspace + "/NET/DEMO.NET", std::vector<uint8_t>(net.begin(), net.end()))) {
+    std::fprintf(stderr, "make_demo: cannot write DEMO.NET\n");
     return 1;
   }
   if (!write_routing_design(workspace, footprints[0], footprints[1], footprints[5])) {
