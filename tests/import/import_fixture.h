@@ -15,6 +15,7 @@
 #include "board/board_walk.h"
 #include "board/module_record.h"
 #include "files/file_services.h"
+#include "import/board_import.h"
 #include "import/import_file.h"
 #include "import/import_state.h"
 #include "plot/pen_tables.h"
