@@ -41,6 +41,16 @@ inline void PrintTo(const Pad& p, std::ostream* os) {
 }
 
 class ImportTest : public testing::Test {
+ public:
+  static std::vector<Point> tracks_of_board(uint16_t from = 0) {
+    std::vector<Point> out;
+    for (uint16_t i = from; i < board::board_state().track_count; ++i) {
+      const board::PointRecord r = board::point_record(board::kTrackBuffer, i);
+      out.push_back({r.y(), r.x(), r.join_flag(), r.width()});
+    }
+    return out;
+  }
+
  protected:
   void SetUp() override { start(""); }
 
@@ -91,14 +101,7 @@ class ImportTest : public testing::Test {
     return name_;
   }
 
-  static std::vector<Point> tracks(uint16_t from = 0) {
-    std::vector<Point> out;
-    for (uint16_t i = from; i < board::board_state().track_count; ++i) {
-      const board::PointRecord r = board::point_record(board::kTrackBuffer, i);
-      out.push_back({r.y(), r.x(), r.join_flag(), r.width()});
-    }
-    return out;
-  }
+  static std::vector<Point> tracks(uint16_t from = 0) { return tracks_of_board(from); }
   // The pads of the module record at `module`.
   static std::vector<Pad> pads(uint16_t module) {
     std::vector<Pad> out;
