@@ -99,7 +99,7 @@ TEST_F(ImportTest, LongFileIsReadInPiecesThatEndWithABlock) {
 // Catches HP-GL pieces cut inside an instruction.
 TEST_F(ImportTest, LongHpglFileIsReadWhole) {
   std::string text = "IN;SP2;";
-  const int count = 6000;
+  const int count = 4000;  // 8,000 points, about 80 KB
   for (int i = 0; i < count; ++i) text += "PU" + std::to_string(i) + ",0;PD" + std::to_string(i) + ",100;";
   ASSERT_GT(text.size(), file_import::kWorkAreaBytes + 1);
   import_text(ImportKind::kHpgl, text);

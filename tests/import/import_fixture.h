@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,16 @@ inline void PrintTo(const Pad& p, std::ostream* os) {
       << ")";
 }
 
+// The headless machine ends the process with status 0 when a key wait
+// finds the script used up; a test that ends that way has failed.
+inline bool& test_running() {
+  static bool running = false;
+  return running;
+}
+inline void fail_unfinished_test() {
+  if (test_running()) std::_Exit(1);
+}
+
 class ImportTest : public testing::Test {
  public:
   static std::vector<Point> tracks_of_board(uint16_t from = 0) {
@@ -52,7 +63,12 @@ class ImportTest : public testing::Test {
   }
 
  protected:
-  void SetUp() override { start(""); }
+  void SetUp() override {
+    static const bool registered = std::atexit(fail_unfinished_test) == 0;
+    (void)registered;
+    test_running() = true;
+    start("");
+  }
 
   // A fresh machine whose script is `keys` (the key waits of the messages).
   void start(const std::string& keys) {
@@ -77,6 +93,7 @@ class ImportTest : public testing::Test {
 
   void TearDown() override {
     if (!name_.empty()) std::remove(name_.c_str());
+    test_running() = false;
   }
 
   // Imports `text` from a file in the workspace.
