@@ -100,16 +100,26 @@ void reset_states() {
   list.count = 0;
 }
 
-bool enter_router_memory() {
-  shell::ViewSettings& view = shell::view_settings();
+bool enter_router_checks() {
   if (!take_work_memory()) {
     show_routing_memory_message();
     return false;
   }
-  if (!view.grid_allowed) {
+  if (!shell::view_settings().grid_allowed) {
     show_grid_increased_message();
     return false;
   }
+  return true;
+}
+
+bool enter_router_memory() {
+  if (!enter_router_checks()) return false;
+  prepare_router_map();
+  return true;
+}
+
+void prepare_router_map() {
+  shell::ViewSettings& view = shell::view_settings();
   RoutingGrid& grid = routing_grid();
   grid.pitch = shell::cursor_view().grid;
   view.last_routing_grid = grid.pitch;
@@ -125,7 +135,6 @@ bool enter_router_memory() {
   r.sums = clearance_sums(r.connection.track_width, r.connection.via_size, r.connection.isolation);
   choose_whole_board_window();
   build_map();
-  return true;
 }
 
 }  // namespace autorouter

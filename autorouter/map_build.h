@@ -30,9 +30,15 @@ bool fit_window(int32_t ys, int32_t xs, int32_t yt, int32_t xt);
 // is emptied.
 void reset_states();
 
-// The checks and set-up on entering the Auto Route menu: the grid allowed
-// byte, the memory, the grid of the last routing, the whole-board window
-// and the map. False, with its message shown, when the menu may not open.
+// The checks on entering the Auto Route menu: the memory (taken on first
+// need) and the grid allowed byte. False, with its message shown, when the
+// menu may not open.
+bool enter_router_checks();
+// The rest of the entry: the pitch and the grid of the last routing, the
+// layer pair from the working layers, the default parameters, the
+// whole-board window and the map.
+void prepare_router_map();
+// Both, as the entry runs them.
 bool enter_router_memory();
 
 }  // namespace autorouter

@@ -9,15 +9,14 @@
 #include "autorouter/routing_grid.h"
 #include "autorouter/strategy.h"
 #include "autorouter/work_memory.h"
-#include "platform/bios.h"
 #include "platform/mouse.h"
 #include "shell/cursor_view.h"
+#include "shell/input.h"
 
 namespace autorouter {
 namespace {
 
 constexpr int kExpansionOrder[kDirections] = {1, 5, 3, 7, 2, 6, 4, 8, 0, 9};
-constexpr uint16_t kSeedCost = 10000;
 constexpr int32_t kLowestCost = 11;
 constexpr int32_t kHighestCost = 32767;
 // The interruption is looked at every this many turns of the loop: the
@@ -160,7 +159,7 @@ int32_t distance_term(int32_t neighbour_dt, int32_t dt) {
 }
 
 bool search_interrupted() {
-  if (bios::check_key(nullptr)) return true;
+  if (shell::key_interrupts()) return true;
   if (shell::cursor_view().mouse_present) {
     uint16_t buttons = 0;
     int16_t mx = 0, my = 0;

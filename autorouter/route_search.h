@@ -28,7 +28,8 @@ SearchResult run_search(const SearchContext& context, SearchElement* found);
 uint16_t move_cost(uint8_t layer, uint8_t arrival, int direction, int32_t dt);
 int32_t distance_term(int32_t neighbour_dt, int32_t dt);
 
-// Whether the user asked to stop: a key waiting, or a mouse button down.
+// Whether the user asked to stop: a key pressed (taken, as every long
+// operation's check takes it), or a mouse button down.
 bool search_interrupted();
 
 }  // namespace autorouter

@@ -66,8 +66,9 @@ void build_dense_board() {
     const uint8_t layer = uint8_t(run & 1);
     const int16_t ys[3] = {y, y, int16_t(y + 100)}, xs[3] = {x, int16_t(x + 150), int16_t(x + 250)};
     for (int k = 0; k < 3; ++k)
-      board::append_point(board::kTrackBuffer,
-                          {board::track_flags(k ? 1 : 0, board::kTrackPoint, layer), 12, ys[k], xs[k], 0});
+      board::append_point(
+          board::kTrackBuffer,
+          {board::track_flags(k ? 1 : 0, board::kTrackPoint, layer), 12, ys[k], xs[k], 0});
   }
 }
 
@@ -99,7 +100,8 @@ uint64_t reference_trees() {
       uint32_t next_distance = UINT32_MAX;
       for (size_t j = 0; j < n; ++j) {
         if (in_tree[j]) continue;
-        const uint32_t d = uint32_t(std::abs(net[current].y - net[j].y) + std::abs(net[current].x - net[j].x));
+        const uint32_t d =
+            uint32_t(std::abs(net[current].y - net[j].y) + std::abs(net[current].x - net[j].x));
         if (d < best[j]) best[j] = d;
         if (best[j] < next_distance) {
           next_distance = best[j];

@@ -23,6 +23,8 @@ void reset_fill_states(BoardState& s) {
   s.current_module = kNoRecord;
   s.picked_module = kNoRecord;
   s.current_text = kNoRecord;
+  s.import_offset_kept = false;
+  s.import_offset_y = s.import_offset_x = 0;
   ++s.records_reordered;
 }
 

@@ -91,6 +91,11 @@ struct BoardState {
   // reset, a load, a removal): an offset kept from before such a change
   // (the last module found, a picked text) is stale once it differs.
   uint16_t records_reordered = 0;
+  // The offset that moved an imported plot into the board frame, kept for
+  // the imports that follow so that the layers of one design register;
+  // forgotten when the board is loaded or cleared.
+  bool import_offset_kept = false;
+  int32_t import_offset_y = 0, import_offset_x = 0;
 };
 
 // The one board of the program.
@@ -101,7 +106,7 @@ BoardState& board_state();
 void make_fresh_board_state();
 // Empties the buffers' fill states (module end 48, text end 0, no points,
 // the net buffer's three regions) and forgets the current and picked
-// module and the current text; the records' bytes and the board header
+// module, the current text and the kept import offset; the records' bytes and the board header
 // stay as they are.
 void reset_fill_states(BoardState& s);
 

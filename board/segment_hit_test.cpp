@@ -40,23 +40,27 @@ uint16_t outline_hit_test(PointBuffer which, int16_t y, int16_t x) {
   return kNoSegment;
 }
 
+bool segment_passes_over(uint16_t index, int16_t y, int16_t x, uint16_t layer_mask) {
+  if (uint32_t(index) + 1 >= board_state().track_count) return false;
+  uint8_t* const tracks = point_buffer(kTrackBuffer);
+  const PointRecord a{{tracks, uint32_t(index) * kPointRecordBytes}};
+  const PointRecord b{{tracks, (uint32_t(index) + 1) * kPointRecordBytes}};
+  if (!b.join_flag()) return false;
+  if (a.y() == b.y() && a.x() == b.x() && a.layer_code() != b.layer_code()) {
+    const int32_t half = a.width() / 2;
+    return (in_mask(layer_mask, a.layer_code()) || in_mask(layer_mask, b.layer_code())) &&
+           std::abs(int32_t(y) - a.y()) < half && std::abs(int32_t(x) - a.x()) < half;
+  }
+  return in_mask(layer_mask, b.layer_code()) &&
+         segment_passes_over(a.y(), a.x(), b.y(), b.x(), y, x, a.width() / 2 + 1);
+}
+
 SegmentHit segment_hit_test(int16_t y, int16_t x, uint16_t layer_mask, uint16_t start) {
   const uint16_t count = board_state().track_count;
   uint8_t* const tracks = point_buffer(kTrackBuffer);  // once: the test walks the whole buffer
   for (uint32_t i = start; i + 1 < count; ++i) {
-    const PointRecord a{{tracks, i * kPointRecordBytes}};
     const PointRecord b{{tracks, (i + 1) * kPointRecordBytes}};
-    if (!b.join_flag()) continue;
-    if (a.y() == b.y() && a.x() == b.x() && a.layer_code() != b.layer_code()) {
-      const int32_t half = a.width() / 2;
-      if ((in_mask(layer_mask, a.layer_code()) || in_mask(layer_mask, b.layer_code())) &&
-          std::abs(int32_t(y) - a.y()) < half && std::abs(int32_t(x) - a.x()) < half) {
-        return {uint16_t(i), b.layer_code()};
-      }
-      continue;
-    }
-    if (in_mask(layer_mask, b.layer_code()) &&
-        segment_passes_over(a.y(), a.x(), b.y(), b.x(), y, x, a.width() / 2 + 1))
+    if (b.join_flag() && segment_passes_over(uint16_t(i), y, x, layer_mask))
       return {uint16_t(i), b.layer_code()};
   }
   return {kNoSegment, 0};

@@ -41,4 +41,9 @@ bool segment_passes_over(int16_t ay, int16_t ax, int16_t by, int16_t bx, int16_t
 constexpr int32_t kOutlineHitMils = 20;
 uint16_t outline_hit_test(PointBuffer which, int16_t y, int16_t x);
 
+// The same rule for the one segment `index`..`index`+1 (false when record
+// index+1 is not joined to it): for searches that choose their own
+// candidates, such as the copper search's index of the board.
+bool segment_passes_over(uint16_t index, int16_t y, int16_t x, uint16_t layer_mask);
+
 }  // namespace board

@@ -81,7 +81,8 @@ Linking link_tree(std::vector<Group>& groups, std::vector<size_t>& order) {
   std::vector<uint32_t> distance(n * n, kNoDistance);
   const auto dist = [&](size_t s, size_t t) -> uint32_t& { return distance[s * n + t]; };
   for (size_t i = 0; i < n; ++i)
-    for (size_t j = i + 1; j < n; ++j) dist(i, j) = dist(j, i) = group_distance(groups[i], groups[j]);
+    for (size_t j = i + 1; j < n; ++j)
+      dist(i, j) = dist(j, i) = group_distance(groups[i], groups[j]);
 
   // The best partner later in the order of the slot at order position p.
   const auto best_later = [&](size_t p) {
@@ -183,7 +184,8 @@ Linking link_chain(const std::vector<Group>& groups) {
     const PairChoice pair = closest_pair(groups[chain[i]], groups[chain[i + 1]]);
     if (!append_link(pair.from, pair.to)) return Linking::kLinkListFull;
     if (one_track_joins(pair.from, pair.to))
-      board::board_state().link_list_end = uint16_t(board::board_state().link_list_end - kLinkRecordBytes);
+      board::board_state().link_list_end =
+          uint16_t(board::board_state().link_list_end - kLinkRecordBytes);
   }
   return Linking::kDone;
 }

@@ -5,7 +5,9 @@
 namespace netlist {
 namespace {
 
-bool token_separator(uint8_t c) { return c == ' ' || c == ';' || c == ':' || c == '\r' || c == '\n'; }
+bool token_separator(uint8_t c) {
+  return c == ' ' || c == ';' || c == ':' || c == '\r' || c == '\n';
+}
 bool word_end(uint8_t c) { return c == ' ' || c == '\r' || c == '\n' || c == 0; }
 bool line_end(uint8_t c) { return c == '\r' || c == '\n'; }
 

@@ -45,8 +45,8 @@ std::string module_entry(uint16_t module) {
   line += up_to_space(h.module_name(), board::kModuleNameChars);
   line += ' ';
   const uint16_t first = board::first_name_text(module);
-  const uint16_t second = first == board::kNoRecord ? board::kNoRecord
-                                                    : board::next_name_text(module, first);
+  const uint16_t second =
+      first == board::kNoRecord ? board::kNoRecord : board::next_name_text(module, first);
   if (first != board::kNoRecord)
     line += up_to_space(board::name_text_at(first).text(), board::kNameTextChars);
   line += " ";

@@ -230,6 +230,12 @@ void plot_oval(int32_t y, int32_t x, int32_t a, int32_t b) {
     return;
   }
   const int32_t shorter = std::min(a, b), straight = std::max(a, b) - shorter;
+  if (straight == 0) {
+    // Equal sides: the oval is a round. Its straight part would be a
+    // rectangle of no width, narrower than any pen.
+    plot_round(y, x, shorter);
+    return;
+  }
   if (b >= a) {
     plot_rectangle(y, x, a, straight);
     plot_round(y, x - straight / 2, shorter);

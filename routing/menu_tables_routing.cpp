@@ -3,7 +3,9 @@
 
 #include <iterator>
 
+#include "autorouter/auto_route_commands.h"
 #include "autorouter/menu_tables_autoroute.h"
+#include "netlist/compile.h"
 #include "netlist/menu_tables_netlist.h"
 #include "routing/inquiry.h"
 #include "routing/manual_routing.h"
@@ -44,7 +46,7 @@ void routing_netlist() {
 }
 void routing_auto() {
   cancel_route();
-  open_submenu(autorouter::auto_route_menu);
+  autorouter::enter_auto_route();
 }
 
 namespace {

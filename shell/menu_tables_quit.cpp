@@ -7,6 +7,7 @@
 #include "board/board_file.h"
 #include "display/board_redraw.h"
 #include "editing/menu_tables_place.h"
+#include "import/import_file.h"
 #include "library/library_workspace.h"
 #include "netlist/net_file_reader.h"
 #include "netlist/net_file_writer.h"
@@ -78,8 +79,19 @@ void initialize_restore_backup() {
   show_menu();
   leave_two_levels();
 }
-void initialize_gerber_file() { leave_menu(); }
-void initialize_hpgl_file() { leave_menu(); }
+namespace {
+// The readers show the board they changed; the list goes back to where
+// Initialize was chosen, as after a load.
+void import_from(void (*command)()) {
+  hide_menu();
+  clear_message_lines();
+  command();
+  show_menu();
+  leave_two_levels();
+}
+}  // namespace
+void initialize_gerber_file() { import_from(file_import::import_gerber_file); }
+void initialize_hpgl_file() { import_from(file_import::import_hpgl_file); }
 void report_netlist() { save_board(netlist::write_net_file); }
 void report_gerber_tool() { plot::report_gerber_tool(); }
 void quit_library() { library::open_library_editor(); }

@@ -46,11 +46,17 @@ struct Entry {
 
 // The demo net file's entries.
 const std::vector<Entry> kDemoNetlist = {
-    {"00000001", "DIP14", "U1", {{"1", "N4"}, {"14", "VCC"}, {"2", "N1"}, {"13", "N3"}, {"3", "N2"}, {"7", "GND"}}},
+    {"00000001",
+     "DIP14",
+     "U1",
+     {{"1", "N4"}, {"14", "VCC"}, {"2", "N1"}, {"13", "N3"}, {"3", "N2"}, {"7", "GND"}}},
     {"00000002", "R0805", "R1", {{"1", "N1"}, {"2", "VCC"}}},
     {"00000003", "R0805", "R2", {{"1", "N2"}, {"2", "GND"}}},
     {"00000004", "TO220", "Q1", {{"G", "N3"}, {"D", "N4"}, {"S", "GND"}}},
-    {"00000005", "EDGE5", "J1", {{"1", "VCC"}, {"2", "N1"}, {"3", "N2"}, {"4", "N3"}, {"5", "GND"}}},
+    {"00000005",
+     "EDGE5",
+     "J1",
+     {{"1", "VCC"}, {"2", "N1"}, {"3", "N2"}, {"4", "N3"}, {"5", "GND"}}},
     {"00000006", "FIDUCIAL", "FID1", {{"F", "+"}}},
 };
 
@@ -76,7 +82,8 @@ std::string placed(const std::string& library, const Entry& e, int y, int x) {
     move_point(m, at + 20, dy, dx);
     std::string net;
     for (const auto& [pad, name] : e.nets)
-      if (m.compare(at, 4, std::string(pad) + std::string(4 - std::strlen(pad), ' ')) == 0) net = name;
+      if (m.compare(at, 4, std::string(pad) + std::string(4 - std::strlen(pad), ' ')) == 0)
+        net = name;
     put_padded(m, at + 4, net, 8);
   }
   return m;
@@ -87,8 +94,7 @@ std::string placed(const std::string& library, const Entry& e, int y, int x) {
 TEST(NetFileRun, DemoNetlistOnAnEmptyBoardFetchesEveryModule) {
   const std::string workspace = e2e::make_workspace();
   const fs::path design = fs::path(workspace) / "DESIGN";
-  const e2e::Run run =
-      e2e::run_editor(workspace, "A {ENTER}qiuDEMO.NET{ENTER}qwOUT.PCB{ENTER}");
+  const e2e::Run run = e2e::run_editor(workspace, "A {ENTER}qiuDEMO.NET{ENTER}qwOUT.PCB{ENTER}");
   EXPECT_EQ(run.status, 0) << run.output;
   const std::string board = read_file(design / "OUT.PCB");
   ASSERT_GT(board.size(), 48u + 48u);
@@ -114,6 +120,62 @@ TEST(NetFileRun, ReportNetlistOfTheDemoBoardIsTheDemoNetFile) {
   ASSERT_EQ(written.size(), demo.size());
   EXPECT_EQ(written.substr(0, 16), "({ Time Stamp - ");
   EXPECT_EQ(written.substr(40), demo.substr(40));
+}
+
+// Catches a compile that a key cannot stop, or that leaves the visited
+// marks of the pads set in the board file: a key sent to the copper
+// search's first check ({@break}) stops it with " Routing Loop Error " in
+// yellow on the message line, and the board saved afterwards is the demo
+// board byte for byte.
+TEST(NetFileRun, KeyDuringTheCopperSearchStopsTheCompile) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path shot = fs::path(workspace) / "stopped.png";
+  const e2e::Run run = e2e::run_editor(
+      workspace, "A rnc{@break}x{@shot " + shot.string() + "}{ESC}{ESC}qwOUT.PCB{ENTER}",
+      {"DEMO.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const e2e::Screen screen = e2e::read_png(shot.string());
+  ASSERT_FALSE(screen.empty());
+  // Row -1: characters from 8 pixel rows above its base line to it.
+  const int base = screen.height - 1 - 8;
+  int yellow = 0;
+  for (int y = base - 8; y <= base; ++y)
+    for (int x = 8; x < 8 * 21; ++x) yellow += screen.at(x, y) == e2e::ega_rgb(14);
+  EXPECT_GT(yellow, 100);
+  EXPECT_EQ(read_file(fs::path(workspace) / "DESIGN" / "OUT.PCB"),
+            read_file(fs::path(workspace) / "DESIGN" / "DEMO.PCB"));
+}
+
+// Pixels of `colour` on row -1 from text column `first` to `last`.
+int row_pixels(const e2e::Screen& screen, int first, int last, int colour) {
+  const int base = screen.height - 1 - 8;
+  int n = 0;
+  for (int y = base - 8; y <= base; ++y)
+    for (int x = 8 * first; x < 8 * (last + 1); ++x) n += screen.at(x, y) == e2e::ega_rgb(colour);
+  return n;
+}
+
+// Catches the library-file message out of its places or colours: "Library
+// File " white from column 1, the module name yellow from column 14, "Not
+// Found! " white from column 27, shown while the reader waits for the key.
+TEST(NetFileRun, MissingLibraryFileMessage) {
+  const std::string workspace = e2e::make_workspace();
+  std::ofstream(fs::path(workspace) / "NET" / "MISS.NET", std::ios::binary)
+      << "(\r\n ( 00000001 NOSUCHMOD U1\r\n  ( 1 A )\r\n  )\r\n )\r\n";
+  const fs::path shot = fs::path(workspace) / "message.png";
+  const e2e::Run run =
+      e2e::run_editor(workspace, "A {ENTER}qiuMISS.NET{ENTER}{@shot " + shot.string() + "}x");
+  EXPECT_EQ(run.status, 0) << run.output;
+  const e2e::Screen screen = e2e::read_png(shot.string());
+  ASSERT_FALSE(screen.empty());
+  EXPECT_GT(row_pixels(screen, 1, 12, 15), 100);  // "Library File"
+  EXPECT_EQ(row_pixels(screen, 1, 12, 14), 0);
+  EXPECT_GT(row_pixels(screen, 14, 22, 14), 100);  // "NOSUCHMOD"
+  EXPECT_EQ(row_pixels(screen, 14, 22, 15), 0);
+  EXPECT_GT(row_pixels(screen, 27, 36, 15), 100);  // "Not Found!"
+  EXPECT_EQ(row_pixels(screen, 27, 36, 14), 0);
+  // After the key the message line is clear again.
+  EXPECT_EQ(row_pixels(run.screen, 1, 40, 15) + row_pixels(run.screen, 1, 40, 14), 0);
 }
 
 }  // namespace

@@ -191,6 +191,43 @@ TEST(PlotRun, InterruptionResumesOrAborts) {
   EXPECT_EQ(cut.substr(cut.size() - 5), "M02*\n");
 }
 
+// Catches a pen file read past its buffer or refused below it: 1,999 bytes
+// load, 2,000 bytes are refused with the beep and change nothing.
+TEST(PlotRun, PenFileOfTheBufferSizeIsRefused) {
+  const std::string ws = workspace_with_driver("HPGL.DRV");
+  ASSERT_EQ(e2e::run_editor(ws, kHpglKeys, {"DEMO.PCB"}).status, 0);
+  const std::string with_pens = read(ws + "/DEMO.PLT");
+  std::string pens = read(ws + "/penfile/HPGL.PEN");
+  ASSERT_LT(pens.size(), 1000u);
+  pens += ';';
+  pens.append(1999 - 2 - pens.size(), '-');
+  pens += "\r\n";
+  ASSERT_EQ(pens.size(), 1999u);
+  std::ofstream(ws + "/penfile/FULL.PEN", std::ios::binary) << pens;
+  std::ofstream(ws + "/penfile/OVER.PEN", std::ios::binary) << pens << "\n";
+  auto run_with = [&](const std::string& name) {
+    return e2e::run_editor(ws, "A QPIL1AFA" + name + "{ENTER}DDOUT.PLT{ENTER}x", {"DEMO.PCB"});
+  };
+  ASSERT_EQ(run_with("FULL.PEN").status, 0);
+  EXPECT_EQ(read(ws + "/OUT.PLT"), with_pens);
+  fs::remove(ws + "/OUT.PLT");
+  const e2e::Run over = run_with("OVER.PEN");
+  ASSERT_EQ(over.status, 0);
+  EXPECT_NE(std::find(over.events.begin(), over.events.end(), "tone 1193 3"), over.events.end());
+  EXPECT_NE(read(ws + "/OUT.PLT"), with_pens);  // plotted with the initial pens, if at all
+
+  // Without the pen-file folder nothing is read, not even a file of that
+  // name in the current directory.
+  fs::copy_file(ws + "/penfile/HPGL.PEN", ws + "/HPGL.PEN");
+  fs::remove_all(ws + "/penfile");
+  fs::remove(ws + "/OUT.PLT");
+  const e2e::Run missing = e2e::run_editor(ws, "A QPIL1AFAxDDOUT.PLT{ENTER}x", {"DEMO.PCB"});
+  ASSERT_EQ(missing.status, 0);
+  EXPECT_NE(std::find(missing.events.begin(), missing.events.end(), "tone 1193 3"),
+            missing.events.end());
+  EXPECT_NE(read(ws + "/OUT.PLT"), with_pens);
+}
+
 // Catches ports that do not reach their host paths, or an unset port taken
 // as a plot.
 TEST(PlotRun, SerialAndParallelPortsReachTheirHostPaths) {

@@ -10,6 +10,7 @@
 
 #include "board/board_walk.h"
 #include "config/configuration_area.h"
+#include "editing/module_commands.h"
 #include "netlist/net_buffer.h"
 #include "netlist/netlist_state.h"
 #include "netlist_boards.h"
@@ -74,21 +75,34 @@ TEST_P(Linking, GivesTheLinksOfThePattern) {
 constexpr int16_t O = 1000;  // keeps every pad off the board's frame
 INSTANTIATE_TEST_SUITE_P(
     FourPads, Linking,
-    testing::Values(
-        LinkingRow{"TreeRow", {{O, O}, {O, O + 10000}, {O, O + 20000}, {O, O + 30000}}, 1,
-                   {{0, 1}, {2, 3}, {1, 2}}},
-        LinkingRow{"ChainRow", {{O, O}, {O, O + 10000}, {O, O + 20000}, {O, O + 30000}}, 2,
-                   {{0, 1}, {1, 2}, {2, 3}}},
-        LinkingRow{"StarRow", {{O, O}, {O, O + 10000}, {O, O + 20000}, {O, O + 30000}}, 7,
-                   {{0, 1}, {2, 1}, {3, 1}}},
-        LinkingRow{"TreeSquare", {{O, O}, {O, O + 1000}, {O + 1000, O}, {O + 1000, O + 1000}}, 1,
-                   {{0, 1}, {2, 3}, {0, 2}}},
-        LinkingRow{"ChainSquare", {{O, O}, {O, O + 1000}, {O + 1000, O}, {O + 1000, O + 1000}},
-                   2, {{0, 1}, {1, 3}, {3, 2}}},
-        LinkingRow{"TreeL", {{O, O}, {O, O + 3000}, {O, O + 4000}, {O + 2000, O + 4000}}, 1,
-                   {{1, 2}, {3, 2}, {0, 1}}},
-        LinkingRow{"ChainL", {{O, O}, {O, O + 3000}, {O, O + 4000}, {O + 2000, O + 4000}}, 2,
-                   {{0, 1}, {1, 2}, {2, 3}}}),
+    testing::Values(LinkingRow{"TreeRow",
+                               {{O, O}, {O, O + 10000}, {O, O + 20000}, {O, O + 30000}},
+                               1,
+                               {{0, 1}, {2, 3}, {1, 2}}},
+                    LinkingRow{"ChainRow",
+                               {{O, O}, {O, O + 10000}, {O, O + 20000}, {O, O + 30000}},
+                               2,
+                               {{0, 1}, {1, 2}, {2, 3}}},
+                    LinkingRow{"StarRow",
+                               {{O, O}, {O, O + 10000}, {O, O + 20000}, {O, O + 30000}},
+                               7,
+                               {{0, 1}, {2, 1}, {3, 1}}},
+                    LinkingRow{"TreeSquare",
+                               {{O, O}, {O, O + 1000}, {O + 1000, O}, {O + 1000, O + 1000}},
+                               1,
+                               {{0, 1}, {2, 3}, {0, 2}}},
+                    LinkingRow{"ChainSquare",
+                               {{O, O}, {O, O + 1000}, {O + 1000, O}, {O + 1000, O + 1000}},
+                               2,
+                               {{0, 1}, {1, 3}, {3, 2}}},
+                    LinkingRow{"TreeL",
+                               {{O, O}, {O, O + 3000}, {O, O + 4000}, {O + 2000, O + 4000}},
+                               1,
+                               {{1, 2}, {3, 2}, {0, 1}}},
+                    LinkingRow{"ChainL",
+                               {{O, O}, {O, O + 3000}, {O, O + 4000}, {O + 2000, O + 4000}},
+                               2,
+                               {{0, 1}, {1, 2}, {2, 3}}}),
     [](const testing::TestParamInfo<LinkingRow>& p) { return std::string(p.param.name); });
 
 // Catches copper that does not count: a track from A to B makes them one
@@ -115,9 +129,9 @@ TEST_F(NetlistTest, CopperJoiningTwoPadsRemovesTheirLink) {
 // and into a track to B; B must still be found, so A and B need no link.
 TEST_F(NetlistTest, DeadEndDoesNotEndTheGroup) {
   add_pads_module({{"A", "N", O, O}, {"B", "N", O + 2000, O + 2000}});
-  add_track({{O, O + 2000}, {O, O + 3000}});           // the junction V to a dead end
-  add_track({{O, O}, {O, O + 2000}});                  // A to V
-  add_track({{O, O + 2000}, {O + 2000, O + 2000}});    // V to B
+  add_track({{O, O + 2000}, {O, O + 3000}});         // the junction V to a dead end
+  add_track({{O, O}, {O, O + 2000}});                // A to V
+  add_track({{O, O + 2000}, {O + 2000, O + 2000}});  // V to B
   ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
   EXPECT_EQ(netlist::link_count(), 0);
   EXPECT_EQ(netlist::netlist_state().statistics.paths, 1);
@@ -128,8 +142,10 @@ TEST_F(NetlistTest, DeadEndDoesNotEndTheGroup) {
 // shorts them: A's track to the foreign pad F and F's track to B do not make
 // A and B one group of net N.
 TEST_F(NetlistTest, ForeignPadsStayOutOfTheGroups) {
-  const uint16_t m = add_pads_module(
-      {{"A", "N", O, O}, {"F", "M", O, O + 1000}, {"B", "N", O, O + 2000}, {"G", "M", O + 3000, O}});
+  const uint16_t m = add_pads_module({{"A", "N", O, O},
+                                      {"F", "M", O, O + 1000},
+                                      {"B", "N", O, O + 2000},
+                                      {"G", "M", O + 3000, O}});
   add_track({{O, O}, {O, O + 1000}});
   add_track({{O, O + 1000}, {O, O + 2000}});
   ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
@@ -170,7 +186,8 @@ TEST_P(Nets, CountNetsNodesAndLinks) {
   const NetsRow& row = GetParam();
   const uint16_t m = add_pads_module({row.pads[0], row.pads[1], row.pads[2]});
   // A net name of zero bytes after a space is still blank.
-  if (std::strcmp(row.name, "BlankNames") == 0) std::memset(board::pad_at(pad_of(m, 2)).net_name() + 1, 0, 7);
+  if (std::strcmp(row.name, "BlankNames") == 0)
+    std::memset(board::pad_at(pad_of(m, 2)).net_name() + 1, 0, 7);
   if (row.net_kind != 0xFF) use_net_kind_for("N", row.net_kind);
   ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
   const netlist::NetlistStatistics& s = netlist::netlist_state().statistics;
@@ -183,18 +200,42 @@ TEST_P(Nets, CountNetsNodesAndLinks) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, Nets,
     testing::Values(
-        NetsRow{"BlankNames", {{"1", "", O, O}, {"2", "        ", O, O + 100}, {"3", " ", O, O + 200}},
-                0xFF, 0, 0, 0},
-        NetsRow{"GndAndGnd1", {{"1", "GND", O, O}, {"2", "GND1", O, O + 100}, {"3", "GND", O, O + 200}},
-                0xFF, 1, 2, 1},
-        NetsRow{"FarApart", {{"1", "N", 0, 0}, {"2", "N", 16000, 16000}, {"3", "M", O, O}},
-                0xFF, 1, 2, 0},
-        NetsRow{"KindTwoNoLinks", {{"1", "N", O, O}, {"2", "N", O, O + 100}, {"3", "N", O, O + 200}},
-                2, 1, 3, 0},
-        NetsRow{"KindFiveNoLinks", {{"1", "N", O, O}, {"2", "N", O, O + 100}, {"3", "N", O, O + 200}},
-                5, 1, 3, 0},
-        NetsRow{"KindOneChain", {{"1", "N", O, O}, {"2", "N", O, O + 100}, {"3", "N", O, O + 200}},
-                1, 1, 3, 2}),
+        NetsRow{"BlankNames",
+                {{"1", "", O, O}, {"2", "        ", O, O + 100}, {"3", " ", O, O + 200}},
+                0xFF,
+                0,
+                0,
+                0},
+        NetsRow{"GndAndGnd1",
+                {{"1", "GND", O, O}, {"2", "GND1", O, O + 100}, {"3", "GND", O, O + 200}},
+                0xFF,
+                1,
+                2,
+                1},
+        NetsRow{"FarApart",
+                {{"1", "N", 0, 0}, {"2", "N", 16000, 16000}, {"3", "M", O, O}},
+                0xFF,
+                1,
+                2,
+                0},
+        NetsRow{"KindTwoNoLinks",
+                {{"1", "N", O, O}, {"2", "N", O, O + 100}, {"3", "N", O, O + 200}},
+                2,
+                1,
+                3,
+                0},
+        NetsRow{"KindFiveNoLinks",
+                {{"1", "N", O, O}, {"2", "N", O, O + 100}, {"3", "N", O, O + 200}},
+                5,
+                1,
+                3,
+                0},
+        NetsRow{"KindOneChain",
+                {{"1", "N", O, O}, {"2", "N", O, O + 100}, {"3", "N", O, O + 200}},
+                1,
+                1,
+                3,
+                2}),
     [](const testing::TestParamInfo<NetsRow>& p) { return std::string(p.param.name); });
 
 // Catches an interrupted copper search that leaves bit 7 set in the pads'
@@ -237,6 +278,19 @@ TEST_F(NetlistTest, RemovingAModuleDropsTheCompiledNetlist) {
   EXPECT_EQ(netlist::link_count(), 0);
   EXPECT_EQ(board::board_state().node_list_end, board::kNodeListStart);
   EXPECT_EQ(board::board_state().path_list_end, board::kPathListStart);
+}
+
+// Catches a Clear Board that leaves the old netlist and figures: the empty
+// board's compile empties every list and zeroes the statistics.
+TEST_F(NetlistTest, ClearBoardCompilesTheEmptyNetlist) {
+  add_pads_module({{"A", "N", O, O}, {"B", "N", O, O + 100}});
+  ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
+  ASSERT_EQ(netlist::netlist_state().statistics.routes, 1);
+  editing::clear_whole_board();
+  EXPECT_EQ(netlist::link_count(), 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.pads, 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
+  EXPECT_EQ(shell::menu_engine().depth, 1);  // the busy indicator came and went
 }
 
 }  // namespace

@@ -47,23 +47,24 @@ TEST_P(Grammar, ReadsTheEntries) { EXPECT_EQ(summary(GetParam().text), GetParam(
 INSTANTIATE_TEST_SUITE_P(
     Texts, Grammar,
     testing::Values(
-        GrammarRow{"AsWritten",
-                   kHeader + " ( 00000001 DIP14 U1 74LS00\r\n  ( 1 CLK )\r\n  ( 7 GND )\r\n  )\r\n )\r\n",
-                   "00000001|DIP14|U1      |74LS00  |1   =CLK     ;7   =GND     ;\n"},
-        GrammarRow{"NoSecondTextNoPads",
-                   kHeader + " ( 00000001 R R1 \r\n  )\r\n ( 00000002 R R2 \r\n  ( 2 N )\r\n  )\r\n )\r\n",
-                   "00000001|R|R1      |        |\n00000002|R|R2      |        |2   =N       ;\n"},
+        GrammarRow{
+            "AsWritten",
+            kHeader + " ( 00000001 DIP14 U1 74LS00\r\n  ( 1 CLK )\r\n  ( 7 GND )\r\n  )\r\n )\r\n",
+            "00000001|DIP14|U1      |74LS00  |1   =CLK     ;7   =GND     ;\n"},
+        GrammarRow{
+            "NoSecondTextNoPads",
+            kHeader + " ( 00000001 R R1 \r\n  )\r\n ( 00000002 R R2 \r\n  ( 2 N )\r\n  )\r\n )\r\n",
+            "00000001|R|R1      |        |\n00000002|R|R2      |        |2   =N       ;\n"},
         GrammarRow{"LongNamesAreCut",
                    "(( 12345678 DIP14.MOD LONGREFERENCE TYPE\r\n ( ABCDE NINECHARS )\r\n )\r\n",
                    "12345678|DIP14.MOD|LONGREFE|TYPE    |ABCD=NINECHAR;\n"},
         GrammarRow{"CloseRightAfterTheNet",
                    "(( 00000001 R R1\r\n ( 1 NET)\r\n )\r\n ( 00000002 R R2\r\n ( 1 M )\r\n )\r\n",
-                   "00000001|R|R1      |        |1   =NET)    ;\n00000002|R|R2      |        |1   =M       ;\n"},
-        GrammarRow{"LineFeedsOnly",
-                   "(( 00000001 R R1 X\n ( 1 A )\n ( 2 B )\n )\n )\n",
+                   "00000001|R|R1      |        |1   =NET)    ;\n00000002|R|R2      |        |1   "
+                   "=M       ;\n"},
+        GrammarRow{"LineFeedsOnly", "(( 00000001 R R1 X\n ( 1 A )\n ( 2 B )\n )\n )\n",
                    "00000001|R|R1      |X       |1   =A       ;2   =B       ;\n"},
-        GrammarRow{"OtherSeparators",
-                   "(( ABCDEFGH;DIP14:U1 74\r\n ( 3;N )\r\n )",
+        GrammarRow{"OtherSeparators", "(( ABCDEFGH;DIP14:U1 74\r\n ( 3;N )\r\n )",
                    "ABCDEFGH|DIP14|U1      |74      |3   =N       ;\n"},
         GrammarRow{"CommentsWhileSearching",
                    "({ ( 99999999 X Y }\r\n ( 00000001 R {R1} \r\n { ( 1 A ) } ( 2 B )\r\n )",
@@ -77,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarRow{"TokenOver80CharactersEnds",
                    "(( 00000001 " + std::string(81, 'M') + " R1\r\n )\r\n ( 00000002 R R2\r\n )",
                    ""},
-        GrammarRow{"TextEndsInTheStamp", "( 0000", ""},
-        GrammarRow{"EmptyText", "", ""},
+        GrammarRow{"TextEndsInTheStamp", "( 0000", ""}, GrammarRow{"EmptyText", "", ""},
         GrammarRow{"HeaderOnly", kHeader + " )\r\n", ""}),
     [](const testing::TestParamInfo<GrammarRow>& p) { return std::string(p.param.name); });
 

@@ -3,7 +3,6 @@
 // the reader's messages and their keys, the route clean-up, and the limits
 // of the net buffer and the module buffer.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstring>
@@ -91,10 +90,8 @@ TEST(NetFileHeader, FortyFourBytesFromTheClock) {
 // first space, no second text (the line ends in a space), blank pads left
 // out, a pad name's first character kept even when it is a space.
 TEST_F(NetlistTest, WriterLaysOutEveryModule) {
-  const uint16_t u1 = add_pads_module({{"1", "CLK", 100, 100},
-                                       {"2", "", 100, 200},
-                                       {"7", "GND", 100, 300},
-                                       {" X", "N", 100, 400}});
+  const uint16_t u1 = add_pads_module(
+      {{"1", "CLK", 100, 100}, {"2", "", 100, 200}, {"7", "GND", 100, 300}, {" X", "N", 100, 400}});
   add_pads_module({{"1", "", 500, 100}}, {"STAMP 02", "R0805", {"R1"}});
   (void)u1;
   EXPECT_EQ(netlist::net_file_text(kDate, kTime),
@@ -114,7 +111,8 @@ TEST_F(NetlistTest, WriterLaysOutEveryModule) {
 // for byte, blank pads stay blank, and two modules with one stamp each get
 // their own entry back.
 TEST_F(NetlistTest, RoundTripRestoresEveryNet) {
-  const uint16_t u1 = add_pads_module({{"1", "CLK", 100, 100}, {"2", "", 100, 200}, {"3", "GND", 100, 300}});
+  const uint16_t u1 =
+      add_pads_module({{"1", "CLK", 100, 100}, {"2", "", 100, 200}, {"3", "GND", 100, 300}});
   const uint16_t u2 = add_pads_module({{"1", "GND", 600, 100}, {"2", "CLK", 600, 200}},
                                       {"00000001", "DIP14", {"U2", "74LS04"}});
   const uint16_t r1 = add_pads_module({{"1", "VCC", 900, 100}}, {"00000003", "R0805", {"R1"}});
@@ -160,8 +158,9 @@ TEST_F(NetlistTest, MissingModuleIsFetchedFromTheLibraryAndPlaced) {
   shell::CursorView& v = shell::cursor_view();
   v.cursor_board_y = 2000;
   v.cursor_board_x = 3000;
-  ASSERT_EQ(read_text("(\r\n ( 0000ABCD DIP14 U9 7400\r\n  ( 1 CLK )\r\n  ( 99 X )\r\n  )\r\n )\r\n"),
-            netlist::NetFileRead::kRead);
+  ASSERT_EQ(
+      read_text("(\r\n ( 0000ABCD DIP14 U9 7400\r\n  ( 1 CLK )\r\n  ( 99 X )\r\n  )\r\n )\r\n"),
+      netlist::NetFileRead::kRead);
   const uint16_t m = board::first_module();
   ASSERT_NE(m, board::kNoRecord);
   const board::ModuleHeader h = board::module_at(m);
@@ -179,7 +178,8 @@ TEST_F(NetlistTest, MissingModuleIsFetchedFromTheLibraryAndPlaced) {
 // Catches a name cut at its extension for the file: DIP14.MOD-like names
 // open the file as written and store the part before the ".".
 TEST_F(NetlistTest, ModuleNameWithExtensionOpensThatFile) {
-  const ScratchFile copy("MODULE", "NTD14.MOD", file_bytes(std::string(PCB_WORKSPACE) + "/MODULE/DIP14"));
+  const ScratchFile copy("MODULE", "NTD14.MOD",
+                         file_bytes(std::string(PCB_WORKSPACE) + "/MODULE/DIP14"));
   ASSERT_EQ(read_text("(\r\n ( 00000001 NTD14.MOD U1\r\n  )\r\n )"), netlist::NetFileRead::kRead);
   const uint16_t m = board::first_module();
   ASSERT_NE(m, board::kNoRecord);
@@ -206,7 +206,8 @@ TEST_P(MissingLibraryFile, EscapeEndsOtherKeysSkip) {
   const uint16_t other = add_pads_module({{"B", "OLD", 5000, 5000}}, {"00000077", "R", {"R7"}});
   add_track({{100, 100}, {100, 1000}}, 0, pad_of(other, 0));  // net OLD over pad 1
   const std::string entry = std::strcmp(GetParam().name, "BadFile") == 0 ? "NTBAD" : "NOSUCH";
-  ASSERT_EQ(read_text("(\r\n ( 00000009 " + entry + " X\r\n  ( 1 A )\r\n  )\r\n"
+  ASSERT_EQ(read_text("(\r\n ( 00000009 " + entry +
+                      " X\r\n  ( 1 A )\r\n  )\r\n"
                       " ( 00000001 DIP14 U1\r\n  ( 1 NEW )\r\n  )\r\n )"),
             netlist::NetFileRead::kRead);
   EXPECT_EQ(board::next_module(other), board::kNoRecord);  // nothing fetched
@@ -232,10 +233,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, MissingLibraryFile,
 TEST_F(NetlistTest, CleanUpRemovesOnlyTracksOfAnotherNet) {
   const uint16_t m = add_pads_module({{"A", "N", 1000, 1000}, {"B", "M", 3000, 3000}});
   const uint16_t a = pad_of(m, 0), b = pad_of(m, 1);
-  add_track({{1000, 900}, {1000, 1100}}, 0, b);                           // M over A: deleted
-  add_track({{900, 1000}, {1100, 1000}}, 0, a);                           // N: stays
-  add_track({{1000, 800}, {1000, 1200}}, 0, 0);                           // no net: stays
-  add_track({{950, 900}, {950, 1100}}, 0, 7);                             // no pad: stays
+  add_track({{1000, 900}, {1000, 1100}}, 0, b);                             // M over A: deleted
+  add_track({{900, 1000}, {1100, 1000}}, 0, a);                             // N: stays
+  add_track({{1000, 800}, {1000, 1200}}, 0, 0);                             // no net: stays
+  add_track({{950, 900}, {950, 1100}}, 0, 7);                               // no pad: stays
   add_track({{1000, 700}, {1000, 1300}}, 0, b, 20, board::kForbiddenFill);  // stays
   ASSERT_EQ(read_text(""), netlist::NetFileRead::kRead);
   const auto joined = [](uint16_t second) {

@@ -39,7 +39,8 @@ TEST_P(PriorityKeys, KeysOfEachLink) {
   netlist::reset_links_for_priority();
   netlist::apply_priority(row.priority);
   std::vector<int16_t> keys;
-  for (uint16_t i = 0; i < netlist::link_count(); ++i) keys.push_back(int16_t(netlist::link_at(i).key()));
+  for (uint16_t i = 0; i < netlist::link_count(); ++i)
+    keys.push_back(int16_t(netlist::link_at(i).key()));
   EXPECT_EQ(keys, row.keys);
 }
 
@@ -48,11 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeysRow{"Short", 1, {{1000, 1000}, {1000, 3000}, {2000, 1000}, {3000, 2000}}, {40, 820}},
         KeysRow{"Long", 2, {{1000, 1000}, {1000, 3000}, {2000, 1000}, {3000, 2000}}, {1008, 40}},
-        KeysRow{"DefaultCrossing", 0,
-                {{1000, 1000}, {3000, 3000}, {1000, 3000}, {3000, 1000}, {5000, 5000}, {5000, 6000}},
-                {1001, 1001, 1000}},
+        KeysRow{
+            "DefaultCrossing",
+            0,
+            {{1000, 1000}, {3000, 3000}, {1000, 3000}, {3000, 1000}, {5000, 5000}, {5000, 6000}},
+            {1001, 1001, 1000}},
         // A board-wide extent of 31,000 mils: Short's product passes a word.
-        KeysRow{"ShortStaysInAWord", 1, {{0, 0}, {15500, 15500}, {31000, 0}, {31000, 31000}},
+        KeysRow{"ShortStaysInAWord",
+                1,
+                {{0, 0}, {15500, 15500}, {31000, 0}, {31000, 31000}},
                 {32767, 620}}),
     [](const testing::TestParamInfo<KeysRow>& p) { return std::string(p.param.name); });
 

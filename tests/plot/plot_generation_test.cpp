@@ -86,6 +86,16 @@ TEST_F(PlotTest, DiagonalBodyStaysInsideItsCopper) {
   }
 }
 
+// Catches an oval with equal sides plotted as a rectangle of no width (with
+// the narrow-pen message) instead of one round.
+TEST_F(PlotTest, OvalWithEqualSidesIsARound) {
+  fixed_pen(10);
+  plot::plot_oval(1000, 2000, 60, 60);
+  EXPECT_EQ(drawing_calls(),
+            (Calls{"circle 1000,2000 r25", "circle 1000,2000 r15", "circle 1000,2000 r5"}));
+  EXPECT_EQ(plot::plot_run().narrow_objects, 0);
+}
+
 // Catches a 16-bit wrap before clipping: at scale 16 a point 30,000 mils
 // away would wrap; the line must end at the window's edge instead.
 TEST_F(PlotTest, FarPointIsClippedBeforeItWraps) {

@@ -237,3 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Catches a film turned against its flashes: Rotate is refused with the
+// beep in photo-plotter mode.
+TEST(PlotRotate, RefusedOnAPhotoPlotter) {
+  test_support::start_plot_machine("x");
+  plot::plot_settings().photo_mode = true;
+  plot::plot_window_rotate();
+  EXPECT_FALSE(plot::plot_settings().rotation);
+  EXPECT_NE(test_support::events().find("tone 1193 3"), std::string::npos);
+}
+
+}  // namespace

@@ -119,6 +119,18 @@ TEST_F(PlotTest, ManyToolsKeepTheirOrderAndLimits) {
   EXPECT_EQ(plot::pen_tables().apertures[82].shape, plot::kOtherShape);
 }
 
+// Catches a list built although no file was written: an empty name leaves
+// the aperture table as it was.
+TEST(ToolFile, EmptyNameBuildsNothing) {
+  test_support::start_plot_machine("{ENTER}");
+  plot::pen_tables().apertures[0] = {33, 44, plot::kRectangleShape};
+  plot::pen_tables().aperture_count = 1;
+  add_module_with_pads({{board::kCirclePad, 60, 60, 0, kBoth, 100, 100}});
+  EXPECT_FALSE(plot::write_tool_file());
+  EXPECT_EQ(plot::pen_tables().apertures[0].vertical, 33);
+  EXPECT_EQ(plot::tool_list().count, 0);
+}
+
 // Catches a time stamp line off its 44 bytes or its blanks.
 TEST(TimeStampLine, FieldsAtTheirPlaces) {
   char line[files::kTimeStampLineBytes];
