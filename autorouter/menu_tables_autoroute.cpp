@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "autorouter/auto_route_commands.h"
+
 #include "editing/menu_tables_block.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/menu_engine.h"
@@ -22,21 +24,6 @@ using shell::leave_menu;
 using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
-
-// Commands of these menus. Each ends by leaving its menu; the auto-router
-// gives them their work.
-void auto_route_pad() { leave_menu(); }
-void auto_route_module() { leave_menu(); }
-void auto_route_net() { leave_menu(); }
-void auto_route_one() { leave_menu(); }
-void auto_route_all() { leave_menu(); }
-void auto_route_rip_up() { leave_menu(); }
-void auto_route_try_again() { leave_menu(); }
-void strategy_select() { leave_menu(); }
-// Block asks for the route window with the block-window menus.
-void auto_route_block() { open_submenu(editing::block_window_bar_menu); }
-// Layer Pairs also sets the router's rebuild flag; the auto-router adds that.
-void auto_route_layer_pairs() { shell::open_working_layers(); }
 
 namespace {
 

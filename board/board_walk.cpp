@@ -55,7 +55,6 @@ ModuleBounds module_bounds(uint16_t module) {
   const uint32_t end = module_end();
   if (uint32_t(module) + kModuleHeaderBytes > end) return b;  // no sections at all
   const ModuleHeader h = module_at(module);
-  b.module = module;
   b.record_end = std::min(uint32_t(module) + h.record_length(), end);
   b.outline = section(module, b.record_end, h.outline_start(), h.outline_end(), kOutlinePointBytes);
   b.name_texts = section(module, b.record_end, h.outline_end(), h.name_text_end(), kNameTextBytes);

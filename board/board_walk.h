@@ -17,9 +17,11 @@
 // (module_bounds) and steps through those, so that nothing it writes can
 // move its own bounds:
 //
-//   for (uint16_t m = first_module(); m != kNoRecord; m = next_module(bounds)) {
+//   for (uint16_t m = first_module(); m != kNoRecord;) {
 //     const ModuleBounds bounds = module_bounds(m);
-//     for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p)) ...
+//     for (uint16_t p = bounds.pads.first(); p != kNoRecord; p = bounds.pads.next(p))
+//       write_through(pad_at(p));
+//     m = next_module(bounds);
 //   }
 #include <cstdint>
 
@@ -62,7 +64,6 @@ struct SectionBounds {
 // module end, and each section to the bytes between the header and the
 // record end.
 struct ModuleBounds {
-  uint16_t module = kNoRecord;
   uint32_t record_end = 0;
   SectionBounds outline, name_texts, pads;
 };

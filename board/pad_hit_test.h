@@ -17,4 +17,14 @@ bool pad_covers_point(PadRecord pad, int16_t y, int16_t x);
 // pad_layer_mask). Its pad reference, or kNoRecord.
 uint16_t pad_hit_test(int16_t y, int16_t x, uint8_t layer_code);
 
+// The test for one pad on a layer (pad_covers_point on a layer of its
+// pad_layer_mask), for searches that choose their own candidates.
+bool pad_lies_under(PadRecord pad, int16_t y, int16_t x, uint8_t layer_code);
+// Half the pad's sizes (truncated) along Y and X, exchanged for an odd
+// orientation: the pad is hit strictly inside them.
+struct PadHalfSizes {
+  int16_t y, x;
+};
+PadHalfSizes pad_half_sizes(PadRecord pad);
+
 }  // namespace board

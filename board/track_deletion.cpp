@@ -1,6 +1,7 @@
 #include "board/track_deletion.h"
 
 #include "board/board_buffers.h"
+#include "board/track_runs.h"
 
 namespace board {
 
@@ -17,13 +18,9 @@ bool delete_segment(uint16_t index, SegmentEraser erase) {
 }
 
 void delete_track(uint16_t index, SegmentEraser erase) {
-  const uint16_t count = board_state().track_count;
-  if (index >= count) return;
-  uint16_t first = index;
-  while (first > 0 && point_record(kTrackBuffer, first).join_flag()) --first;
-  uint16_t last = first;
-  while (uint32_t(last) + 1 < count && point_record(kTrackBuffer, uint16_t(last + 1)).join_flag())
-    ++last;
+  if (index >= board_state().track_count) return;
+  const uint16_t first = run_start(index);
+  const uint16_t last = run_end(first);  // taken before the joins are cleared
   for (uint16_t i = first; i < last; ++i) delete_segment(i, erase);
 }
 

@@ -60,9 +60,10 @@ bool in_highlighted_net(uint16_t reference) {
   const uint16_t highlighted = drawing_state().highlighted_net;
   if (highlighted == 0 || reference == 0) return false;
   if (reference == highlighted) return true;
-  const uint8_t* name = referenced_net_name(reference);
   const uint8_t* wanted = referenced_net_name(highlighted);
-  return name && wanted && std::memcmp(name, wanted, board::kNetNameChars) == 0;
+  if (wanted == nullptr) return false;
+  const uint8_t* name = referenced_net_name(reference);
+  return name && std::memcmp(name, wanted, board::kNetNameChars) == 0;
 }
 
 void draw_track_pair(uint16_t index, uint8_t write_mode) {

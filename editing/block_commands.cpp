@@ -75,11 +75,24 @@ void end_block_command() {
   shell::set_edit_mode(0);
 }
 
-void window_cancel_step() {
+// Escape in a view command's bar opened from the block menus (Find) only
+// leaves that bar.
+bool escape_in_view_bar() {
+  const shell::MenuDescriptor* current = shell::menu_engine().current;
+  return current != &block_window_bar_menu && current != &block_begin_bar_menu &&
+         current != &block_place_window_bar_menu;
+}
+
+// The window being drawn goes from the screen and is emptied.
+void drop_window() {
   BlockWindow& w = drawn_window();
   if (!w.empty()) draw_block_window(w);
   w.clear();
   end_block_command();
+}
+
+void window_cancel_step() {
+  if (!escape_in_view_bar()) drop_window();
 }
 
 void drag_track_step() {
@@ -94,6 +107,7 @@ void drag_track_step() {
 }
 
 void drag_cancel_step() {
+  if (escape_in_view_bar()) return;
   BlockState& b = block_state();
   draw_block_window(b.source);
   draw_block_window(b.destination);
@@ -103,7 +117,7 @@ void drag_cancel_step() {
 // A window left on the screen by a command given up in one of its lists
 // (a list's Escape has no cancel step) goes when the next one starts.
 void discard_leftover_window() {
-  if (shell::edit_mode() == kBlockWindowMode) window_cancel_step();
+  if (shell::edit_mode() == kBlockWindowMode) drop_window();
 }
 
 void start_window(BlockOperation operation) {
@@ -134,9 +148,7 @@ void start_drag(BlockClass item_class) {
   shell::open_submenu(block_place_window_bar_menu);
 }
 
-BlockClass chosen_class() {
-  return BlockClass(shell::menu_engine().chosen_item);
-}
+BlockClass chosen_class() { return BlockClass(shell::menu_engine().chosen_item); }
 
 }  // namespace
 

@@ -43,8 +43,7 @@ void run_bounds(board::PointBuffer which, uint16_t i, uint16_t* first, uint16_t*
   *first = i;
   while (*first > 0 && board::point_record(which, *first).join_flag()) --*first;
   *last = i;
-  while (uint32_t(*last) + 1 < count &&
-         board::point_record(which, uint16_t(*last + 1)).join_flag())
+  while (uint32_t(*last) + 1 < count && board::point_record(which, uint16_t(*last + 1)).join_flag())
     ++*last;
 }
 

@@ -32,7 +32,8 @@ BlockState& block_state() {
 
 void draw_block_window(const BlockWindow& w) {
   constexpr uint8_t kXor = 1;
-  const display::Vertex corners[5] = {{w.y1, w.x1}, {w.y1, w.x2}, {w.y2, w.x2}, {w.y2, w.x1}, {w.y1, w.x1}};
+  const display::Vertex corners[5] = {
+      {w.y1, w.x1}, {w.y1, w.x2}, {w.y2, w.x2}, {w.y2, w.x1}, {w.y1, w.x1}};
   for (int i = 0; i < 4; ++i) display::board_line(corners[i], corners[i + 1], w.colour, kXor);
 }
 

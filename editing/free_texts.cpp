@@ -66,7 +66,8 @@ void move_free_text(uint16_t text, int16_t y, int16_t x) {
   change_free_text(text, [&](board::FreeText t) { t.set_position(y, x); });
 }
 void rotate_free_text(uint16_t text) {
-  change_free_text(text, [](board::FreeText t) { t.set_rotation(uint8_t((t.rotation() + 1) & 3)); });
+  change_free_text(text,
+                   [](board::FreeText t) { t.set_rotation(uint8_t((t.rotation() + 1) & 3)); });
 }
 void mirror_free_text(uint16_t text) {
   change_free_text(text, [](board::FreeText t) { t.set_mirror(t.mirror() == 1 ? 0 : 1); });
@@ -92,8 +93,8 @@ void move_name_text(uint16_t text, int16_t y, int16_t x) {
   change_name_text(text, [&](board::NameText t) { t.set_position(y, x); });
 }
 void rotate_name_text(uint16_t text) {
-  change_name_text(text,
-                   [](board::NameText t) { t.set_orientation(uint8_t((t.orientation() + 1) & 3)); });
+  change_name_text(
+      text, [](board::NameText t) { t.set_orientation(uint8_t((t.orientation() + 1) & 3)); });
 }
 void set_name_text_height(uint16_t text, uint16_t height) {
   change_name_text(text,

@@ -9,13 +9,13 @@
 #include "display/item_drawers.h"
 #include "editing/module_placement.h"
 #include "files/file_services.h"
+#include "library/library_workspace.h"
 #include "shell/bells.h"
 #include "shell/cursor_view.h"
 #include "shell/edit_modes.h"
 #include "shell/find_command.h"
 #include "shell/menu_engine.h"
 #include "shell/messages.h"
-#include "shell/shell_state.h"
 #include "shell/view_settings.h"
 
 namespace editing {
@@ -64,10 +64,7 @@ PlacementState& placement_state() {
 
 void enter_place() {
   if (placement_state().clear_ratsnest_marks) placement_state().clear_ratsnest_marks();
-  if (shell::shell_state().workspace == 0) {
-    shell::shell_state().workspace = 1;
-    display::redraw();
-  }
+  library::show_board_workspace();
   board::automatic_backup();
 }
 
@@ -118,8 +115,7 @@ void put_back_module() {
   const PlacementState& p = placement_state();
   display::draw_drag_image(module);
   s.picked_module = kNoRecord;
-  transform_module(module, p.saved_orientation, p.saved_side, p.saved_anchor_y,
-                   p.saved_anchor_x);
+  transform_module(module, p.saved_orientation, p.saved_side, p.saved_anchor_y, p.saved_anchor_x);
   display::draw_module(module, 0);
   set_down_links(module);
   shell::set_edit_mode(0);
@@ -172,8 +168,8 @@ uint16_t flip_module() {
   const uint16_t module = board::module_at_point(cursor_y(), cursor_x());
   if (module == kNoRecord) return kNoRecord;
   board::BoardState& s = board::board_state();
-  s.placement_side = s.placement_side == board::kComponentSide ? board::kSolderSide
-                                                               : board::kComponentSide;
+  s.placement_side =
+      s.placement_side == board::kComponentSide ? board::kSolderSide : board::kComponentSide;
   lift_module(module);
   set_down_at_cursor(module);
   board::mark_modified();

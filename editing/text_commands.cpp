@@ -139,7 +139,10 @@ bool place_new_text() {
   return placed;
 }
 
-void text_place_at_enter() { until_escape(place_picked_text); }
+void text_place_at_enter() {
+  set_picked_text(kNoRecord);  // a pick lasts for one Place command
+  until_escape(place_picked_text);
+}
 void text_rotate_at_enter() { until_escape(rotate_text_or_setting); }
 void text_mirror_at_enter() { until_escape(mirror_text_or_setting); }
 

@@ -12,8 +12,8 @@ namespace editing {
 bool place_new_text();
 
 // The Text list's Place: until Escape, every Enter takes the free text at
-// the cursor (or, on empty board, the one picked before) as the picked and
-// current text and centres it on the cursor.
+// the cursor (or, on empty board, the one picked before in this command)
+// as the picked and current text and centres it on the cursor.
 void text_place_at_enter();
 // The Text list's Rotate and Mirror: until Escape, every Enter turns (or
 // mirrors) the free text at the cursor, or, with none there, the setting

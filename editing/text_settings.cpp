@@ -38,9 +38,7 @@ void take_text_settings(board::FreeText text) {
 }
 
 uint16_t picked_text() { return picks_current() ? text_settings().picked_text : kNoPick; }
-uint16_t picked_name_text() {
-  return picks_current() ? text_settings().picked_name_text : kNoPick;
-}
+uint16_t picked_name_text() { return picks_current() ? text_settings().picked_name_text : kNoPick; }
 
 void set_picked_text(uint16_t text) {
   TextSettings& s = text_settings();

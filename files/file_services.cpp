@@ -283,8 +283,10 @@ bool close() {
     code = kWritingError;  // a full disk keeps its own message
   }
   if (code == dos::kOk) return true;
-  // The replacement did not happen (or, for a failed directory flush, may
-  // not last): the temporary file goes, the old file keeps its name.
+  // Without the replacement the temporary file goes and the old file keeps
+  // its name. After a failed directory flush the new file is in place
+  // already (the delete finds nothing), but it may not last a crash, so the
+  // save still counts as failed.
   dos::remove(s.temporary_name);
   report_file_result(code);
   return false;

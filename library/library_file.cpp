@@ -2,42 +2,19 @@
 
 #include <span>
 
-#include "board/module_record.h"
 #include "display/board_redraw.h"
 #include "editing/module_placement.h"
 #include "files/file_services.h"
 #include "library/library_work_buffer.h"
+#include "library/library_workspace.h"
 #include "shell/bells.h"
-#include "shell/cursor_view.h"
 #include "shell/messages.h"
-#include "shell/shell_state.h"
-#include "shell/view_commands.h"
 
 namespace library {
 namespace {
 
 shell::MessageRecord kLoadLibraryPrompt{0, 0, 7, 0, "Load Library Module? $"};
 shell::MessageRecord kSaveLibraryPrompt{0, 0, 7, 0, "Save Library Module? $"};
-
-bool library_workspace() { return shell::shell_state().workspace == 0; }
-
-// Centres the view on the middle of the module's extent at the scale Zoom
-// Auto would choose for it, and redraws.
-void fit_view_to_module(std::span<const uint8_t> image) {
-  const board::ModuleHeader h{{const_cast<uint8_t*>(image.data()), 0}};
-  shell::BoardExtents extents;
-  extents.y_min = uint16_t(h.y_min());
-  extents.y_max = uint16_t(h.y_max());
-  extents.x_min = uint16_t(h.x_min());
-  extents.x_max = uint16_t(h.x_max());
-  const shell::FitView fit = shell::compute_fit_view(extents, shell::shell_state().board_area);
-  shell::CursorView& v = shell::cursor_view();
-  v.previous_scale = v.scale;
-  v.scale = fit.scale;
-  v.view_y = fit.y;
-  v.view_x = fit.x;
-  display::redraw();
-}
 
 // Writes the work buffer to the file just created and closes it; a file
 // being replaced stays as it was when a write fails.
@@ -88,7 +65,7 @@ bool load_library_module() {
         shell::error_beep();  // an empty name, or the open error shown by the file services
         break;
     }
-    if (loaded && library_workspace()) fit_view_to_module(image);
+    if (loaded && library_workspace_shown()) library_fit_view();
   }
   shell::clear_message_lines();
   shell::clear_top_line();
@@ -97,7 +74,7 @@ bool load_library_module() {
 
 void new_library_item() {
   empty_work_buffer();
-  if (library_workspace()) display::redraw();
+  if (library_workspace_shown()) display::redraw();
 }
 
 bool update_library_module() {

@@ -13,7 +13,8 @@ constexpr unsigned kUpdateSpaceBytes = 100;
 // buffer's); only an accepted file reaches the work buffer and becomes the
 // remembered name. A refused file shows "Not a Library File ... " and
 // changes nothing. In the library workspace the view is then fitted to the
-// module's extent and redrawn. True when a module was loaded.
+// module (library_fit_view: the extent of its points, which a file written
+// here also stores) and redrawn. True when a module was loaded.
 bool load_library_module();
 
 // "Yes" at "New Library Item?": the work buffer emptied (empty_work_buffer)

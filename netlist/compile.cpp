@@ -12,6 +12,7 @@
 #include "netlist/net_buffer.h"
 #include "netlist/net_patterns.h"
 #include "netlist/netlist_state.h"
+#include "netlist/priority.h"
 #include "netlist/statistics_line.h"
 #include "shell/bells.h"
 #include "shell/busy_indicator.h"
@@ -243,11 +244,18 @@ CompileResult build_netlist() {
     }
     count_routes();
   }
-  show_statistics_line();
+  // After " Routing Loop Error " the compile stops where it was: the
+  // message stays in view.
+  if (result != CompileResult::kInterrupted) show_statistics_line();
   clear_visited_marks();
   // The netlist now agrees with the board.
   if (result == CompileResult::kCompiled) board::board_state().modified = false;
   return result;
+}
+
+void prepare_netlist_for_auto_route() {
+  if (board::board_modified()) compile_netlist();
+  apply_priority(netlist_state().priority);
 }
 
 CompileResult compile_netlist() {

@@ -22,6 +22,10 @@ enum class CompileResult : uint8_t {
 // leaves no half-built list behind.
 CompileResult compile_netlist();
 
+// Entering the Auto Route menu: a compile when the board has been modified
+// since the last one, then the current priority applied to the links again.
+void prepare_netlist_for_auto_route();
+
 // The lists and statistics alone, without the busy indicator and the
 // "Netlist" mark (the compile's core, for callers that show their own).
 CompileResult build_netlist();

@@ -6,6 +6,7 @@
 #include "board/pad_hit_test.h"
 #include "board/segment_hit_test.h"
 #include "board/track_runs.h"
+#include "netlist/board_index.h"
 #include "netlist/net_buffer.h"
 #include "shell/input.h"
 
@@ -15,7 +16,9 @@ namespace {
 using board::kTrackBuffer;
 using board::point_record;
 
-bool is_fill(uint16_t index) { return point_record(kTrackBuffer, index).point_kind() >= board::kCopperFill; }
+bool is_fill(uint16_t index) {
+  return point_record(kTrackBuffer, index).point_kind() >= board::kCopperFill;
+}
 
 bool same_place(uint16_t a, uint16_t b) {
   const board::PointRecord p = point_record(kTrackBuffer, a), q = point_record(kTrackBuffer, b);
@@ -29,7 +32,7 @@ struct SearchMarks {
   std::array<uint8_t, board::kTrackCapacity> run_reached{};  // by the run's first record
   std::array<uint8_t, board::kTrackCapacity> stacked{};      // stacked for this group
   std::array<uint16_t, board::kTrackCapacity> stack{};
-  std::array<uint16_t, board::kTrackCapacity> touched{};     // stacked marks to clear
+  std::array<uint16_t, board::kTrackCapacity> touched{};  // stacked marks to clear
   uint16_t depth = 0;
   uint16_t touched_count = 0;
 
@@ -58,22 +61,25 @@ bool group_holds(uint16_t group_start, uint16_t end, uint16_t pad) {
 
 // Stacks the end vertices of every other run whose segment passes over
 // `vertex` on its layer.
-void follow_runs(uint16_t vertex, SearchMarks& m) {
+void follow_runs(uint16_t vertex, SearchMarks& m, const BoardIndex& index) {
   const board::PointRecord v = point_record(kTrackBuffer, vertex);
   const uint16_t own_run = board::run_start(vertex);
   const uint16_t layer_bit = uint16_t(1u << v.layer_code());
-  for (board::SegmentHit hit = board::segment_hit_test(v.y(), v.x(), layer_bit, 0);
-       hit.index != board::kNoSegment;
-       hit = board::segment_hit_test(v.y(), v.x(), layer_bit, uint16_t(hit.index + 1))) {
-    const uint16_t first = board::run_start(hit.index);
-    if (first == own_run) continue;
-    const uint16_t last = board::run_end(hit.index);
-    if (is_fill(last)) continue;
+  index.for_each_segment(v.y(), v.x(), layer_bit, [&](uint16_t segment) {
+    const uint16_t first = board::run_start(segment);
+    if (first == own_run) return;
+    const uint16_t last = board::run_end(segment);
+    if (is_fill(last)) return;
     m.run_reached[first] = 1;
     for (const uint16_t end : {first, last}) {
       if (!m.stacked[end] && !same_place(end, vertex)) m.push(end);
     }
-  }
+  });
+}
+
+BoardIndex& board_index() {
+  static BoardIndex index;
+  return index;
 }
 
 }  // namespace
@@ -81,6 +87,8 @@ void follow_runs(uint16_t vertex, SearchMarks& m) {
 CopperSearch find_copper_groups(uint16_t* end) {
   const uint16_t count = board::board_state().track_count;
   SearchMarks& m = marks();
+  BoardIndex& index = board_index();
+  index.build();
   m.run_reached.fill(0);
   m.end_group();
   *end = board::kLinkListStart;
@@ -90,7 +98,8 @@ CopperSearch find_copper_groups(uint16_t* end) {
     const uint16_t run = uint16_t(first);
     first = uint32_t(last) + 1;
     if (last == run || m.run_reached[run] || is_fill(last)) continue;
-    const board::PointRecord a = point_record(kTrackBuffer, run), b = point_record(kTrackBuffer, last);
+    const board::PointRecord a = point_record(kTrackBuffer, run),
+                             b = point_record(kTrackBuffer, last);
     if (same_place(run, last) && a.layer_code() == b.layer_code()) continue;
 
     const uint16_t group_start = *end;
@@ -104,9 +113,9 @@ CopperSearch find_copper_groups(uint16_t* end) {
       }
       const uint16_t vertex = m.stack[--m.depth];
       const board::PointRecord v = point_record(kTrackBuffer, vertex);
-      const uint16_t pad = board::pad_hit_test(v.y(), v.x(), v.layer_code());
+      const uint16_t pad = index.pad_at(v.y(), v.x(), v.layer_code());
       if (pad == board::kNoRecord) {
-        follow_runs(vertex, m);
+        follow_runs(vertex, m, index);
       } else if (!group_holds(group_start, *end, pad) &&
                  !append_net_word(end, kLinkListLimit, pad)) {
         result = CopperSearch::kFull;

@@ -16,7 +16,8 @@ constexpr int16_t kEndCircleRadiusPixels = 4;
 
 bool force_vector(uint16_t module, ForceVector* vector) {
   int32_t count = 0, a_y = 0, a_x = 0, b_y = 0, b_x = 0;
-  for (uint16_t p = board::first_pad(module); p != board::kNoRecord; p = board::next_pad(module, p)) {
+  for (uint16_t p = board::first_pad(module); p != board::kNoRecord;
+       p = board::next_pad(module, p)) {
     const board::PadRecord pad = board::pad_at(p);
     for (uint16_t i = 0; i < link_count(); ++i) {
       const LinkRecord link = link_at(i);
@@ -37,7 +38,8 @@ bool force_vector(uint16_t module, ForceVector* vector) {
   }
   if (count == 0) return false;
   // Signed: a module left of or above the origin has negative sums.
-  *vector = {int16_t(a_y / count), int16_t(a_x / count), int16_t(b_y / count), int16_t(b_x / count)};
+  *vector = {int16_t(a_y / count), int16_t(a_x / count), int16_t(b_y / count),
+             int16_t(b_x / count)};
   return true;
 }
 

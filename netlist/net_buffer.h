@@ -24,8 +24,8 @@ constexpr uint16_t kLinkListLimit = 47096;
 constexpr uint16_t kMergeScratchStart = 47104;
 constexpr uint16_t kMergeScratchWords = 1024;
 
-constexpr uint16_t kEndOfGroup = 0;       // after the pads of a net or a group
-constexpr uint16_t kEndOfNet = 0xFFFF;    // after the groups of a net in the path list
+constexpr uint16_t kEndOfGroup = 0;     // after the pads of a net or a group
+constexpr uint16_t kEndOfNet = 0xFFFF;  // after the groups of a net in the path list
 
 // A word of the net buffer at a byte offset.
 uint16_t net_word(uint16_t offset);

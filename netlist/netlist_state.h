@@ -20,14 +20,14 @@ struct NetlistStatistics {
   uint16_t nets = 0;
   uint16_t nodes = 0;
   uint16_t paths = 0;
-  uint16_t links = 0;         // connections already made by copper
-  uint16_t routes = 0;        // links still to route
-  uint16_t unconnected = 0;   // links the auto-router failed on
-  uint32_t length_mils = 0;   // Manhattan lengths of all links
+  uint16_t links = 0;        // connections already made by copper
+  uint16_t routes = 0;       // links still to route
+  uint16_t unconnected = 0;  // links the auto-router failed on
+  uint32_t length_mils = 0;  // Manhattan lengths of all links
 };
 
 struct NetlistState {
-  uint8_t net_pattern = kTreePattern;  // Netlist > Net Pattern
+  uint8_t net_pattern = kTreePattern;   // Netlist > Net Pattern
   uint8_t priority = kDefaultPriority;  // Netlist > Priority
   bool vectors_on = false;              // force vectors of every module shown
   NetlistStatistics statistics;

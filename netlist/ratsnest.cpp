@@ -1,5 +1,7 @@
 #include "netlist/ratsnest.h"
 
+#include <cstring>
+
 #include "board/board_walk.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
@@ -9,8 +11,6 @@
 #include "netlist/force_vectors.h"
 #include "netlist/net_buffer.h"
 #include "shell/bells.h"
-
-#include <cstring>
 
 namespace netlist {
 namespace {
@@ -67,6 +67,8 @@ void draw_link(uint16_t index) {
   draw_line(link, ratsnest_colour());
 }
 
+void toggle_link_line(uint16_t index) { draw_line(link_at(index), ratsnest_colour()); }
+
 void erase_link(uint16_t index) {
   const LinkRecord link = link_at(index);
   link.set_shown(0);
@@ -83,7 +85,8 @@ void redraw_shown_links(uint8_t colour) {
 void draw_module_links(uint16_t module) {
   for (uint16_t i = 0; i < link_count(); ++i) {
     const LinkRecord link = link_at(i);
-    if (link.state() == kUnrouted && touches_module(link, module)) draw_line(link, ratsnest_colour());
+    if (link.state() == kUnrouted && touches_module(link, module))
+      draw_line(link, ratsnest_colour());
   }
 }
 

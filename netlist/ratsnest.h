@@ -12,6 +12,9 @@ namespace netlist {
 void draw_link(uint16_t link);
 // Clears the shown flag and draws the line again, which removes it.
 void erase_link(uint16_t link);
+// Draws the link's line by exclusive-or and leaves its flags alone (the
+// auto-router shows the link it works on with it and takes it away again).
+void toggle_link_line(uint16_t link);
 // Every unrouted link whose shown flag is set, in `colour` (the board
 // redraw's hook; the line of a link routed since stays away).
 void redraw_shown_links(uint8_t colour);

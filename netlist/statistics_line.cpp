@@ -39,15 +39,16 @@ constexpr uint16_t kLargestFigure = 65535;
 
 void show_statistics_line() {
   const NetlistStatistics& s = netlist_state().statistics;
-  const uint16_t counts[] = {s.pads,  s.vias,  s.nets,   s.nodes,      s.paths,
-                             s.links, s.routes, s.unconnected};
+  const uint16_t counts[] = {s.pads,  s.vias,  s.nets,   s.nodes,
+                             s.paths, s.links, s.routes, s.unconnected};
   for (size_t i = 0; i < std::size(counts); ++i)
     shell::format_count_field(g_fields[i].figure.text, 0, counts[i]);
   const uint32_t inches = s.length_mils / 1000;
   shell::MessageRecord& length = g_fields[std::size(counts)].figure;
   if (shell::readout_settings().millimetres) {
     const uint32_t centimetres = inches * 2540 / 1000;
-    shell::format_count_field(length.text, 0, uint16_t(std::min<uint32_t>(centimetres, kLargestFigure)));
+    shell::format_count_field(length.text, 0,
+                              uint16_t(std::min<uint32_t>(centimetres, kLargestFigure)));
     std::memcpy(length.text + 5, "cm$", 4);
   } else {
     shell::format_count_field(length.text, 0, uint16_t(std::min<uint32_t>(inches, kLargestFigure)));

@@ -8,7 +8,7 @@ namespace plot {
 
 constexpr int kListedDCodes = 24;
 constexpr uint8_t kDCodeList[kListedDCodes] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70, 71,
-                                                20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 72, 73};
+                                               20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 72, 73};
 // Tools past the 24th go on from D74 upwards, past every listed code.
 constexpr uint16_t kFirstUnlistedDCode = 74;
 

@@ -141,9 +141,9 @@ constinit MenuItems destination_items{ItemLayout::kList, "Destination", "Serial"
 // Hidden items 4 and 5 (keys C and L) open the serial and parallel port
 // settings, since choosing Serial or Parallel plots at once.
 constexpr auto destination_keys = item_keys("SPD", {{'C', 4}, {'L', 5}});
-constexpr Handler destination_handlers[] = {nullptr,          destination_serial,
-                                            destination_parallel, destination_disk,
-                                            port_settings_serial, port_settings_parallel};
+constexpr Handler destination_handlers[] = {
+    nullptr,          destination_serial,   destination_parallel,
+    destination_disk, port_settings_serial, port_settings_parallel};
 
 constinit MenuItems serial_items{ItemLayout::kList, "Serial",      "Channel",  "Baud Rate",
                                  "Parity",          "Word Length", "Stop Bits"};

@@ -58,12 +58,16 @@ PenFileState& pen_file_state() {
 bool load_pen_file() {
   shell::clear_top_line();
   shell::print_message(kLoadPenFilePrompt);
-  files::change_to_directory(kPenFileDirectory);
   bool loaded = false;
-  const files::Outcome opened = files::open_with_prompt();
-  // The file services have shown why a file could not be opened or read,
-  // with the error beep.
-  if (opened == files::kSucceeded) loaded = read_open_pen_file();
+  const uint16_t moved = files::change_to_directory(kPenFileDirectory);
+  if (moved != dos::kOk) {
+    // No pen-file folder: no file is looked for elsewhere.
+    files::report_file_result(moved == dos::kFileNotFound ? uint16_t(dos::kPathNotFound) : moved);
+  } else if (files::open_with_prompt() == files::kSucceeded) {
+    // The file services have shown why a file could not be opened, with
+    // the error beep.
+    loaded = read_open_pen_file();
+  }
   files::change_back();
   shell::clear_top_line();
   show_plot_status();

@@ -26,8 +26,8 @@ namespace {
 
 constexpr uint8_t kScales[] = {1, 2, 4, 8, 16};
 // Items of the silk content lists: Pad, Outline, Text, Outline+Text, All.
-constexpr uint8_t kSilkContentOfItem[] = {kSilkPads, kSilkOutlines, kSilkTexts,
-                                          kSilkOutlinesTexts, kSilkAll};
+constexpr uint8_t kSilkContentOfItem[] = {kSilkPads, kSilkOutlines, kSilkTexts, kSilkOutlinesTexts,
+                                          kSilkAll};
 constexpr uint8_t kMaxSizeMils = 255;
 
 shell::MessageRecord kNoPenFile{-1, 1, 14, 0, "No Pen File Loaded !  $"};
@@ -114,6 +114,8 @@ void change_size() {
 
 void open_plot_menu() {
   PlotSettings& s = plot_settings();
+  // A frame still shown from the last visit goes while the settings change.
+  if (s.plot_mode) draw_plot_frame();
   take_saved_port_settings();
   if (plotter_driver().present)
     plotter_call(kSelectSizeFunction, uint8_t(kPaperSizeCodes[s.paper_size]));
@@ -124,13 +126,12 @@ void open_plot_menu() {
     s.rotation = false;  // film is never turned: rotation would split flashes from circles
   }
   if (plotter_driver().present) ask_paper_extents();
+  if (plot_window_wraps()) s.origin_y = 0, s.origin_x = 0;
   shell::clear_message_lines();
   show_plot_status();
-  if (!s.plot_mode) {
-    s.plot_mode = true;
-    display::drawing_state().plot_window = draw_plot_frame;
-    draw_plot_frame();
-  }
+  s.plot_mode = true;
+  display::drawing_state().plot_window = draw_plot_frame;
+  draw_plot_frame();
   shell::open_submenu(plot_menu);
 }
 

@@ -37,6 +37,8 @@ void plot_to_device(uint8_t destination, const char* kind, uint8_t channel) {
     shell::show_menu();
     return;
   }
+  plot_settings().destination = destination;
+  show_plot_status();
   char name[8];
   device_name(kind, channel, name);
   uint16_t handle = 0;
@@ -48,11 +50,10 @@ void plot_to_device(uint8_t destination, const char* kind, uint8_t channel) {
     shell::show_menu();
     return;
   }
-  plot_settings().destination = destination;
-  show_plot_status();
-  run_plot(handle);
+  const PlotResult result = run_plot(handle);
   dos::close(handle);
   show_plot_status();
+  if (result == PlotResult::kAborted) show_plot_aborted();
   shell::show_menu();
 }
 
@@ -83,13 +84,9 @@ PlotResult run_plot(uint16_t handle) {
   return aborted ? PlotResult::kAborted : PlotResult::kDone;
 }
 
-void plot_to_serial() {
-  plot_to_device(kSerial, "com", plot_settings().serial_channel);
-}
+void plot_to_serial() { plot_to_device(kSerial, "com", plot_settings().serial_channel); }
 
-void plot_to_parallel() {
-  plot_to_device(kParallel, "lpt", plot_settings().parallel_channel);
-}
+void plot_to_parallel() { plot_to_device(kParallel, "lpt", plot_settings().parallel_channel); }
 
 void plot_to_disk() {
   shell::hide_menu();
@@ -112,7 +109,7 @@ void plot_to_disk() {
   plot_settings().destination = kDisk;
   show_plot_status();
   const uint16_t handle = files::file_service_state().handle;
-  run_plot(handle);
+  const PlotResult result = run_plot(handle);
   if (plotter_calls().disk_full) {
     // The driver's output did not fit: the file is not kept as a finished
     // plot, and the user is told. Abandoning deletes the temporary file, so
@@ -124,6 +121,7 @@ void plot_to_disk() {
   }
   shell::clear_top_line();
   show_plot_status();
+  if (result == PlotResult::kAborted) show_plot_aborted();
   shell::show_menu();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dos.h"
 #include "plot/pen_tables.h"
 #include "plot/plot_settings.h"
+#include "plot/plot_status.h"
 #include "plot/plotter_driver.h"
 #include "plot/plotter_entries.h"
 #include "plot/plotter_interface.h"
@@ -19,12 +20,10 @@ namespace {
 constexpr uint8_t kCarriageReturn = 0x0D;
 constexpr uint8_t kEscape = 0x1B;
 
-shell::MessageRecord kInterrupted{
-    -1, 1, 14, 0, "Plotting Is Interrupted. Press CR to Resume, Esc to Exit ... $"};
+shell::MessageRecord kInterrupted{-1, 1, 14, 0,
+                                  "Plotting Is Interrupted. Press CR to Resume, Esc to Exit ... $"};
 shell::MessageRecord kAborted{-1, 1, 14, 0, "Plotting Is Aborted ! $"};
 shell::MessageRecord kNarrowObject{-1, 1, 14, 0, "Plotting Cannot be Executed With Pen File ! $"};
-shell::MessageRecord kBlankMessage{
-    -1, 1, 14, 0, "                                                              $"};
 
 // A key typed during the plot: the question, then CR or Esc.
 void interruption_check() {
@@ -34,13 +33,12 @@ void interruption_check() {
   for (;;) {
     const uint8_t ch = uint8_t(bios::read_key());
     if (ch == kCarriageReturn) {
-      shell::print_message(kBlankMessage);
+      show_plot_status();  // the panel again where the question stood
       return;
     }
     if (ch == kEscape) {
-      shell::print_message(kBlankMessage);
-      shell::print_message(kAborted);
       plot_run().aborted = true;
+      show_plot_aborted();
       return;
     }
   }
@@ -51,7 +49,7 @@ void narrow_object() {
   shell::print_message(kNarrowObject);
   shell::error_beep();
   dos::read_char_no_echo();
-  shell::print_message(kBlankMessage);
+  show_plot_status();
 }
 
 // Auto Sel on a pen plotter, and the fallback of a photo-plotter: the
@@ -102,6 +100,11 @@ void use_pen(uint8_t number) {
   driver_step(kThirdValueFunction, third);
 }
 
+void show_plot_aborted() {
+  show_plot_status();
+  shell::print_message(kAborted);
+}
+
 PlotRun& plot_run() {
   static PlotRun run;
   return run;
@@ -131,8 +134,12 @@ bool driver_step(uint8_t function, uint16_t a, uint16_t b, uint16_t c) {
   return !run.aborted;
 }
 
-bool plot_move(int32_t y, int32_t x) { return driver_step(kMoveFunction, uint16_t(y), uint16_t(x)); }
-bool plot_draw(int32_t y, int32_t x) { return driver_step(kDrawFunction, uint16_t(y), uint16_t(x)); }
+bool plot_move(int32_t y, int32_t x) {
+  return driver_step(kMoveFunction, uint16_t(y), uint16_t(x));
+}
+bool plot_draw(int32_t y, int32_t x) {
+  return driver_step(kDrawFunction, uint16_t(y), uint16_t(x));
+}
 
 void choose_pen(uint8_t object_class, int32_t vertical, int32_t horizontal) {
   PlotRun& run = plot_run();
@@ -146,7 +153,8 @@ void choose_pen(uint8_t object_class, int32_t vertical, int32_t horizontal) {
     if (w < width_of_pen(chosen)) narrow_object();
   } else if (!s.photo_mode) {
     const PenTables& t = pen_tables();
-    chosen = widest_not_above(kPenCount, w, [&](int i) { return int32_t(t.pens[size_t(i)].width); });
+    chosen =
+        widest_not_above(kPenCount, w, [&](int i) { return int32_t(t.pens[size_t(i)].width); });
   } else {
     const PenTables& t = pen_tables();
     for (int i = 0; i < kApertureCount && chosen == 0; ++i) {

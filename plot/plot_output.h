@@ -7,11 +7,11 @@
 namespace plot {
 
 struct PlotRun {
-  bool aborted = false;       // Esc at the interruption, or a driver error shown
-  uint8_t pen_number = 0;     // the pen (aperture) in use, 0 before the first choice
-  int32_t pen_width = 0;      // p, plot units
+  bool aborted = false;    // Esc at the interruption, or a driver error shown
+  uint8_t pen_number = 0;  // the pen (aperture) in use, 0 before the first choice
+  int32_t pen_width = 0;   // p, plot units
   bool exact_aperture = false;
-  bool filled = true;         // the current object is filled (else one outline)
+  bool filled = true;           // the current object is filled (else one outline)
   uint16_t narrow_objects = 0;  // objects narrower than the pen, this run
 };
 PlotRun& plot_run();
@@ -19,11 +19,11 @@ void reset_plot_run();
 
 // Fill steps of the current pen (recomputed from p before every filled object).
 struct FillSteps {
-  int32_t step;           // max(10, p - 5)
-  int32_t diagonal_step;  // max(10, step x 1,200 / 1,000)
-  int32_t diagonal_inset; // p x 1,200 / 1,000
-  int32_t min_step_board; // max(5, step / s)
-  int32_t min_pen_board;  // max(1, p / s)
+  int32_t step;            // max(10, p - 5)
+  int32_t diagonal_step;   // max(10, step x 1,200 / 1,000)
+  int32_t diagonal_inset;  // p x 1,200 / 1,000
+  int32_t min_step_board;  // max(5, step / s)
+  int32_t min_pen_board;   // max(1, p / s)
 };
 FillSteps fill_steps();
 
@@ -33,6 +33,9 @@ FillSteps fill_steps();
 // "Plotting Is Aborted ! ". A driver error that was shown ends the run too.
 // False once the run has ended.
 bool driver_step(uint8_t function, uint16_t a = 0, uint16_t b = 0, uint16_t c = 0);
+
+// The status panel with "Plotting Is Aborted ! " over it.
+void show_plot_aborted();
 
 // Move and draw in plot units (draw always starts at the last move).
 bool plot_move(int32_t y, int32_t x);

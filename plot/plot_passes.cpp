@@ -100,8 +100,8 @@ void plot_layer_tracks(uint8_t layer) {
     const int32_t w = a.width();
     if (!photo()) plot_round(a.y(), a.x(), w);
     plot_track_body(a.y(), a.x(), b.y(), b.x(), w);
-    const bool continues = i + 2 < count &&
-        board::point_record(board::kTrackBuffer, uint16_t(i + 2)).join_flag() == 1;
+    const bool continues =
+        i + 2 < count && board::point_record(board::kTrackBuffer, uint16_t(i + 2)).join_flag() == 1;
     if (!photo() && !continues) plot_round(b.y(), b.x(), w);
   }
 }
@@ -263,7 +263,8 @@ void plot_silk_screen_pass() {
   const bool pads = c == kSilkPads || c == kSilkAll;
   const bool outlines = c == kSilkOutlines || c == kSilkOutlinesTexts || c == kSilkAll;
   const bool texts = c == kSilkTexts || c == kSilkOutlinesTexts || c == kSilkAll;
-  if (pads) each_pad([&](const board::PadRecord& pad) {
+  if (pads)
+    each_pad([&](const board::PadRecord& pad) {
       if (pad_on_side(pad, s.side)) silk_pad_outline(pad);
     });
   if (outlines && !aborted()) silk_outlines(s.side);
@@ -289,8 +290,7 @@ void plot_solder_mask_pass() {
   });
   if (aborted()) return;
   const uint8_t outer = side_layer(s.side);
-  each_via([&](const board::PointRecord& a, const board::PointRecord& b, uint8_t from,
-               uint8_t to) {
+  each_via([&](const board::PointRecord& a, const board::PointRecord& b, uint8_t from, uint8_t to) {
     bool reaches = outer >= from && outer <= to;
     if (a.point_kind() == board::kBuriedVia)
       reaches = a.layer_code() == outer || b.layer_code() == outer;
@@ -326,8 +326,7 @@ void plot_drill_template_pass() {
   });
   const uint8_t pair_low = s.drill_pair, pair_high = uint8_t(s.drill_pair + 1);
   if (!aborted()) {
-    each_via([&](const board::PointRecord& a, const board::PointRecord&, uint8_t from,
-                 uint8_t to) {
+    each_via([&](const board::PointRecord& a, const board::PointRecord&, uint8_t from, uint8_t to) {
       const bool drilled = a.point_kind() == board::kThroughVia ||
                            (pair_low >= from && pair_low <= to) ||
                            (pair_high >= from && pair_high <= to);

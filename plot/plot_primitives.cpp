@@ -29,6 +29,8 @@ void round_circles(int32_t y, int32_t x, int32_t d) {
   }
 }
 
+constexpr int kMaxOutlines = 4096;
+
 struct Corner {
   int32_t y, x;
 };
@@ -80,11 +82,10 @@ Body make_body(const PlotPoint corners[4]) {
 void orthogonal_body(int32_t y1, int32_t x1, int32_t y2, int32_t x2, int32_t w) {
   const bool along_x = y1 == y2;
   const int32_t half = w / 2;
-  const PlotPoint corners[4] = {
-      along_x ? to_plot(y1 - half, x1) : to_plot(y1, x1 - half),
-      along_x ? to_plot(y2 - half, x2) : to_plot(y2, x2 - half),
-      along_x ? to_plot(y2 + half, x2) : to_plot(y2, x2 + half),
-      along_x ? to_plot(y1 + half, x1) : to_plot(y1, x1 + half)};
+  const PlotPoint corners[4] = {along_x ? to_plot(y1 - half, x1) : to_plot(y1, x1 - half),
+                                along_x ? to_plot(y2 - half, x2) : to_plot(y2, x2 - half),
+                                along_x ? to_plot(y2 + half, x2) : to_plot(y2, x2 + half),
+                                along_x ? to_plot(y1 + half, x1) : to_plot(y1, x1 + half)};
   Body body = make_body(corners);
   const int32_t p = plot_run().pen_width;
   const FillSteps f = fill_steps();
@@ -109,9 +110,9 @@ void diagonal_body(int32_t y1, int32_t x1, int32_t y2, int32_t x2, int32_t w) {
   const int32_t sx = sign(x2 - x1) != 0 ? sign(x2 - x1) : 1;
   const int32_t o = (w / 2) * 7071 / 10000;
   // Across the direction (sy, sx) lies (sx, -sy).
-  const PlotPoint corners[4] = {to_plot(y1 + o * sx, x1 - o * sy), to_plot(y2 + o * sx, x2 - o * sy),
-                                to_plot(y2 - o * sx, x2 + o * sy),
-                                to_plot(y1 - o * sx, x1 + o * sy)};
+  const PlotPoint corners[4] = {
+      to_plot(y1 + o * sx, x1 - o * sy), to_plot(y2 + o * sx, x2 - o * sy),
+      to_plot(y2 - o * sx, x2 + o * sy), to_plot(y1 - o * sx, x1 + o * sy)};
   Body body = make_body(corners);
   int64_t mid_y = 0, mid_x = 0;
   for (const Corner& k : body.c) mid_y += k.y, mid_x += k.x;
@@ -132,7 +133,9 @@ void diagonal_body(int32_t y1, int32_t x1, int32_t y2, int32_t x2, int32_t w) {
   auto v = [&](const Corner& k) { return sx * k.y - sy * k.x; };
   const int32_t across_sign = v(body.c[0]) >= v(body.c[3]) ? 1 : -1;
   const int32_t along_sign = u(body.c[1]) >= u(body.c[0]) ? 1 : -1;
-  for (;;) {
+  // Every turn brings the ends together by two diagonal steps; the bound
+  // only guards against a body whose corners could not move.
+  for (int turn = 0; turn < kMaxOutlines; ++turn) {
     if (plot_run().aborted) return;
     inset(&body, f.diagonal_step);
     const int32_t across = across_sign * (v(body.c[0]) - v(body.c[3]));
@@ -227,6 +230,12 @@ void plot_oval(int32_t y, int32_t x, int32_t a, int32_t b) {
     return;
   }
   const int32_t shorter = std::min(a, b), straight = std::max(a, b) - shorter;
+  if (straight == 0) {
+    // Equal sides: the oval is a round. Its straight part would be a
+    // rectangle of no width, narrower than any pen.
+    plot_round(y, x, shorter);
+    return;
+  }
   if (b >= a) {
     plot_rectangle(y, x, a, straight);
     plot_round(y, x - straight / 2, shorter);

@@ -6,7 +6,12 @@
 
 namespace plot {
 
-enum PlotItem : uint8_t { kLayerItem = 0, kSilkScreenItem = 1, kSolderMaskItem = 2, kDrillItem = 3 };
+enum PlotItem : uint8_t {
+  kLayerItem = 0,
+  kSilkScreenItem = 1,
+  kSolderMaskItem = 2,
+  kDrillItem = 3
+};
 enum BoardContent : uint8_t { kPadsContent = 0, kTracksContent = 1, kAllContent = 2 };
 enum FillMode : uint8_t { kFilled = 0, kSketch = 1 };
 enum PlotSide : uint8_t { kPlotComponentSide = 0, kPlotSolderSide = 1 };
@@ -54,7 +59,7 @@ struct PlotSettings {
   uint8_t word_length = 8;  // 7 or 8
   uint8_t stop_bits = 2;    // 1 or 2
   uint8_t parallel_channel = 0;
-  uint8_t serial_init_byte = 0;  // the BIOS serial initialisation byte of the above
+  uint8_t serial_init_byte = 0;         // the BIOS serial initialisation byte of the above
   uint16_t extent_y = 0, extent_x = 0;  // paper extents from the driver, plot units
   bool photo_mode = false;
   bool plot_mode = false;  // the plot window is shown on the board

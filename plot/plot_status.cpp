@@ -18,10 +18,10 @@ namespace {
 
 constexpr uint8_t kFrameColour = 7;
 constexpr uint8_t kXorMode = 1;
-constexpr int kPanelChars = 80;
+constexpr int kPanelChars = kPlotStatusChars;
 
 shell::MessageRecord kPanelHeadings{-2, 0, 7, 0, "$"};
-shell::MessageRecord kPanelValues{-1, 0, 14, 0, "$"};
+shell::MessageRecord kPanelValues{-1, 0, 7, 0, "$"};
 
 constexpr const char* kSizeTexts[] = {" A", " B", " C", " D", " E", "A3", "A2", "A1", "A0"};
 constexpr const char* kOutputTexts[] = {"Serial ", "Parall ", "Disk   "};
@@ -30,7 +30,7 @@ constexpr const char* kContentTexts[] = {"Pads", "Tracks", "Pads + Tracks"};
 constexpr const char* kModeTexts[] = {"Filled", "Sketch"};
 constexpr const char* kSideTexts[] = {"Comp Side", "Sold Side"};
 constexpr const char* kSilkContentTexts[] = {"  Pads", "  Outline", "  Text", "  Pads+Outline+Text",
-                                      "  Outline+Text"};
+                                             "  Outline+Text"};
 
 struct Line {
   char text[kPanelChars + 1];
@@ -71,7 +71,7 @@ int16_t clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32
 
 }  // namespace
 
-void show_plot_status() {
+void format_plot_status(char headings[kPlotStatusChars + 1], char values[kPlotStatusChars + 1]) {
   const PlotSettings& s = plot_settings();
   Line head, value;
   head.put(0, "Driver  Sz");
@@ -121,6 +121,13 @@ void show_plot_status() {
     std::snprintf(number, sizeof number, "%4u", unsigned(s.pen));
     value.put(72, number);
   }
+  std::memcpy(headings, head.text, kPlotStatusChars + 1);
+  std::memcpy(values, value.text, kPlotStatusChars + 1);
+}
+
+void show_plot_status() {
+  Line head, value;
+  format_plot_status(head.text, value.text);
   shell::clear_message_lines();
   print_line(kPanelHeadings, head);
   print_line(kPanelValues, value);
@@ -132,13 +139,14 @@ void draw_plot_frame() {
   int16_t y1 = 0, x1 = 0, y2 = 0, x2 = 0;
   shell::board_to_screen(clamp16(w.y_min), clamp16(w.x_min), &y1, &x1);
   shell::board_to_screen(clamp16(w.y_max), clamp16(w.x_max), &y2, &x2);
+  const bool cursor_was_shown = shell::cursor_view().cursor_shown;
   shell::hide_cursor();
   screen::select_board_area();
   frame_line(y1, x1, y1, x2);
   frame_line(y1, x2, y2, x2);
   frame_line(y2, x2, y2, x1);
   frame_line(y2, x1, y1, x1);
-  shell::show_cursor();
+  if (cursor_was_shown) shell::show_cursor();
 }
 
 bool plot_window_wraps() {
@@ -164,6 +172,7 @@ void leave_plot_mode() {
   draw_plot_frame();
   s.plot_mode = false;
   display::drawing_state().plot_window = nullptr;
+  shell::clear_message_lines();  // the status panel goes with it
 }
 
 }  // namespace plot

@@ -8,6 +8,9 @@ namespace plot {
 // Clears rows -2 and -1 and shows every plot setting there: driver and paper
 // size, output, item with its details, scale and pen.
 void show_plot_status();
+// The two lines of the panel, 80 characters each and zero-ended.
+constexpr int kPlotStatusChars = 80;
+void format_plot_status(char headings[kPlotStatusChars + 1], char values[kPlotStatusChars + 1]);
 
 // The plot window's frame, drawn with exclusive-or in colour 7 from the
 // window origin to the origin plus the paper extents over the scale; drawing
@@ -23,7 +26,8 @@ bool plot_window_wraps();
 // (0, 0); then the frame is drawn again and the panel updated.
 void change_plot_window(void (*change)());
 
-// Plot mode off: the frame is removed (Quit, Routing).
+// Plot mode off: the frame is removed and the status panel cleared (Quit,
+// Routing).
 void leave_plot_mode();
 
 }  // namespace plot

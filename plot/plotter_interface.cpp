@@ -20,9 +20,7 @@ constexpr int16_t kMessageColumn = 1;
 constexpr uint8_t kMessageColour = 14;
 
 uint8_t* point_block() { return shell::data_at(shell::kPlotPointBlockOffset, kPointBlockBytes); }
-uint8_t* circle_block() {
-  return shell::data_at(shell::kPlotCircleBlockOffset, kCircleBlockBytes);
-}
+uint8_t* circle_block() { return shell::data_at(shell::kPlotCircleBlockOffset, kCircleBlockBytes); }
 uint8_t* port_block() { return shell::data_at(shell::kPlotPortBlockOffset, kPortBlockBytes); }
 
 // The block order of a point for a move, draw or flash: photo-plotter X
@@ -64,8 +62,8 @@ PlotterCalls& plotter_calls() {
 void show_driver_error(uint8_t code) {
   if (code == 0 || code == dos::kFileNotFound || code > kLastDriverErrorCode) return;
   screen::select_full_screen();
-  screen::draw_string(files::file_message_text(code), kMessageColumn, kMessageRow,
-                      kMessageColour, 0, 0);
+  screen::draw_string(files::file_message_text(code), kMessageColumn, kMessageRow, kMessageColour,
+                      0, 0);
   shell::error_beep();
   dos::read_char_no_echo();
 }

@@ -23,9 +23,7 @@ shell::MessageRecord kToolFilePrompt{0, 0, 7, 0, "Write Photo Plotter Tool File?
 
 // A size as a 3-character field with leading zeros blanked; a size of 1,000
 // or more is written in full rather than cut to three digits.
-int put_size(char* out, uint16_t value) {
-  return std::snprintf(out, 8, "%3u", unsigned(value));
-}
+int put_size(char* out, uint16_t value) { return std::snprintf(out, 8, "%3u", unsigned(value)); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "routing/command_helpers.h"
 
+#include "routing/menu_tables_edit.h"
 #include "shell/cursor_view.h"
 #include "shell/input.h"
 #include "shell/menu_engine.h"
@@ -42,6 +43,17 @@ void leave_to(const shell::MenuDescriptor& menu) {
     shell::leave_menu();
     if (e.depth == before) break;
   }
+}
+
+void leave_to_object_bar() {
+  const shell::MenuEngine& e = shell::menu_engine();
+  for (int i = e.depth - 1; i >= 0; --i) {
+    if (e.stack[i] == &edit_bar_menu || e.stack[i] == &delete_object_bar_menu) {
+      leave_to(*e.stack[i]);
+      return;
+    }
+  }
+  shell::leave_menu();
 }
 
 void close_menus_to_top_line() {

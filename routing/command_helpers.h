@@ -31,6 +31,10 @@ void leave_list_if_current();
 // Leaves menus until `menu` is current again (or the top menu line is).
 void leave_to(const shell::MenuDescriptor& menu);
 
+// The end of a command reached from the Edit or Delete bar: back to that
+// bar (through a Select Item list), or one level when neither is open.
+void leave_to_object_bar();
+
 // Closes every menu down to the top menu line.
 void close_menus_to_top_line();
 

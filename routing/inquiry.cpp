@@ -9,6 +9,7 @@
 #include "board/pad_hit_test.h"
 #include "board/segment_hit_test.h"
 #include "display/item_drawers.h"
+#include "netlist/ratsnest.h"
 #include "routing/command_helpers.h"
 #include "routing/net_references.h"
 #include "routing/route_parameters.h"
@@ -24,35 +25,11 @@ constexpr uint8_t kLabelColour = 3;
 constexpr uint8_t kNetnameColour = 5;
 constexpr uint8_t kPanelColumns[4] = {12, 22, 36, 50};
 
-// One column of a panel: the label on row -2, its value on row -1 in the
-// label's colour.
-void show_field(int column, const char* label, const char* value, uint8_t colour) {
-  MessageRecord l{-2, kPanelColumns[column], colour, 0, ""};
-  MessageRecord v{-1, kPanelColumns[column], colour, 0, ""};
-  std::snprintf(l.text, sizeof l.text, "%s$", label);
-  std::snprintf(v.text, sizeof v.text, "%s$", value);
-  shell::print_message(l);
-  shell::print_message(v);
-}
-
-// The 8 characters of a net name (blank when there is none).
-void show_net_name(const uint8_t* name) {
-  char text[board::kNetNameChars + 1] = "        ";
-  if (name != nullptr) std::memcpy(text, name, board::kNetNameChars);
-  for (char& c : text)
-    if (c == 0) c = ' ';
-  text[board::kNetNameChars] = 0;
-  show_field(3, "Netname   ", text, kNetnameColour);
-}
-
-void show_pad_panel(uint16_t pad_reference) {
-  const board::PadRecord pad = board::pad_at(pad_reference);
-  char name[board::kPadNameChars + 1] = {};
-  std::memcpy(name, pad.pad_name(), board::kPadNameChars);
-  for (int i = 0; i < board::kPadNameChars; ++i)
-    if (name[i] == 0) name[i] = ' ';
-  show_field(0, "Pad   ", name, kLabelColour);
-  show_net_name(pad.net_name());
+std::string net_name_text(const uint8_t* name) {
+  std::string text(board::kNetNameChars, ' ');
+  if (name != nullptr)
+    for (int i = 0; i < board::kNetNameChars; ++i) text[i] = name[i] == 0 ? ' ' : char(name[i]);
+  return text;
 }
 
 const char* via_type_text(uint8_t kind) {
@@ -68,31 +45,23 @@ const char* via_type_text(uint8_t kind) {
   }
 }
 
-void show_width(uint8_t width) {
+std::string width_text(uint8_t width) {
   char value[kWidthTextChars + 2];
   format_width_text(value, width);
   *std::strchr(value, '$') = 0;
-  show_field(1, "  Width     ", value, kLabelColour);
+  return value;
 }
 
-void show_segment_panel(const board::PointRecord& first, const board::PointRecord& second) {
-  const bool via = first.layer_code() != second.layer_code();
-  char layers[16];
-  if (via) {
-    show_field(0, "Via   ", via_type_text(first.point_kind()), kLabelColour);
-    // The second record's layer at the second character, "/" at the
-    // fourth, the first record's layer at the sixth.
-    std::snprintf(layers, sizeof layers, " %-2d/ %d", second.layer_code() + 1,
-                  first.layer_code() + 1);
-    show_width(first.width());
-    show_field(2, "Layers  ", layers, kLabelColour);
-  } else {
-    show_field(0, "Track ", "", kLabelColour);
-    std::snprintf(layers, sizeof layers, "  %d", first.layer_code() + 1);
-    show_width(first.width());
-    show_field(2, "Layer   ", layers, kLabelColour);
+void show_panel(const InquiryPanel& panel) {
+  shell::clear_message_lines();
+  for (const PanelField& f : panel) {
+    MessageRecord l{-2, f.column, f.colour, 0, ""};
+    MessageRecord v{-1, f.column, f.colour, 0, ""};
+    std::snprintf(l.text, sizeof l.text, "%s$", f.label.c_str());
+    std::snprintf(v.text, sizeof v.text, "%s$", f.value.c_str());
+    shell::print_message(l);
+    shell::print_message(v);
   }
-  show_net_name(reference_net_name(net_reference(first)));
 }
 
 // Makes the width taken over by Inquire the current value and its default.
@@ -127,25 +96,62 @@ void redraw_net(uint16_t net, bool highlighted) {
 
 }  // namespace
 
+InquiryPanel pad_panel(uint16_t pad_reference) {
+  const board::PadRecord pad = board::pad_at(pad_reference);
+  std::string name(board::kPadNameChars, ' ');
+  for (int i = 0; i < board::kPadNameChars; ++i)
+    if (pad.pad_name()[i] != 0) name[i] = char(pad.pad_name()[i]);
+  return {
+      PanelField{kPanelColumns[0], "Pad   ", name, kLabelColour},
+      PanelField{kPanelColumns[1], "", "", kLabelColour},
+      PanelField{kPanelColumns[2], "", "", kLabelColour},
+      PanelField{kPanelColumns[3], "Netname   ", net_name_text(pad.net_name()), kNetnameColour}};
+}
+
+InquiryPanel segment_panel(const board::PointRecord& first, const board::PointRecord& second) {
+  const bool via = first.layer_code() != second.layer_code();
+  char layers[16];
+  if (via) {
+    // The second record's layer at the second character, "/" at the
+    // fourth, the first record's layer at the sixth.
+    std::snprintf(layers, sizeof layers, " %-2d/ %d", second.layer_code() + 1,
+                  first.layer_code() + 1);
+  } else {
+    std::snprintf(layers, sizeof layers, "  %d", first.layer_code() + 1);
+  }
+  return {PanelField{kPanelColumns[0], via ? "Via   " : "Track ",
+                     via ? via_type_text(first.point_kind()) : "", kLabelColour},
+          PanelField{kPanelColumns[1], "  Width     ", width_text(first.width()), kLabelColour},
+          PanelField{kPanelColumns[2], via ? "Layers  " : "Layer   ", layers, kLabelColour},
+          PanelField{kPanelColumns[3], "Netname   ",
+                     net_name_text(reference_net_name(net_reference(first))), kNetnameColour}};
+}
+
 void routing_inquire() {
   const BoardPoint p = cursor_board_point();
   const uint8_t layer = board::board_state().current_layer;
   const uint16_t pad = board::pad_hit_test(p.y, p.x, layer);
   if (pad != board::kNoRecord) {
-    shell::clear_message_lines();
-    show_pad_panel(pad);
+    show_panel(pad_panel(pad));
     return;
   }
   const board::SegmentHit hit = board::segment_hit_test(p.y, p.x, kAllLayersMask);
   shell::clear_message_lines();
   if (hit.index == board::kNoSegment) return;
   const board::PointRecord first = board::point_record(board::kTrackBuffer, hit.index);
-  const board::PointRecord second = board::point_record(board::kTrackBuffer, uint16_t(hit.index + 1));
-  show_segment_panel(first, second);
+  const board::PointRecord second =
+      board::point_record(board::kTrackBuffer, uint16_t(hit.index + 1));
+  show_panel(segment_panel(first, second));
   if (first.layer_code() == second.layer_code())
     take_width(kTrackWidth, first.width());
   else
     take_width(kViaSize, first.width());
+}
+
+void routing_show() {
+  const BoardPoint p = cursor_board_point();
+  const uint16_t pad = board::pad_hit_test(p.y, p.x, board::board_state().current_layer);
+  if (pad != board::kNoRecord) netlist::draw_pad_links(pad);
 }
 
 void routing_highlight() {

@@ -11,6 +11,7 @@
 #include "library/menu_tables_library.h"
 #include "routing/menu_tables_outline.h"
 #include "routing/menu_tables_routing.h"
+#include "routing/object_commands.h"
 #include "routing/route_editing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_view.h"
@@ -27,32 +28,6 @@ using shell::leave_menu;
 using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
-
-// Commands of these menus. Each ends by leaving its menu; the inquiry and
-// deletion code (and the text code for a free text) gives them their work.
-// Until the object search is built, Edit at the cursor edits the pad there.
-void edit_at_cursor() {
-  if (!library::edit_board_pad()) leave_menu();
-}
-void delete_at_cursor() { leave_menu(); }
-void delete_select_text() { leave_menu(); }
-void delete_select_module() { leave_menu(); }
-void delete_select_zone() { leave_menu(); }
-// Edit on one kind of object, also chosen from Select Item.
-void edit_pad() {
-  if (!library::edit_board_pad()) leave_menu();
-}
-void edit_text() {
-  editing::target_text_at_cursor();
-  open_submenu(editing::text_edit_menu);
-}
-void edit_route() { open_submenu(routes_width_menu); }
-void edit_name() {
-  editing::target_name_text_at_cursor();
-  open_submenu(editing::name_menu);
-}
-void delete_select_route() { open_submenu(delete_route_menu); }
-void delete_select_edge() { open_submenu(edge_erase_menu); }
 
 namespace {
 

@@ -3,10 +3,14 @@
 
 #include <iterator>
 
+#include "autorouter/auto_route_commands.h"
 #include "autorouter/menu_tables_autoroute.h"
+#include "netlist/compile.h"
 #include "netlist/menu_tables_netlist.h"
 #include "routing/inquiry.h"
+#include "routing/manual_routing.h"
 #include "routing/parameter_panel.h"
+#include "routing/track_cleanup.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_set.h"
 #include "shell/menu_tables_view.h"
@@ -26,21 +30,24 @@ using shell::make_menu;
 using shell::MenuItems;
 using shell::open_submenu;
 
-// Commands of these menus. Each ends by leaving its menu; the routing code
-// gives them their work.
-void routing_begin() { leave_menu(); }
-void routing_other() { leave_menu(); }
-void routing_show() { leave_menu(); }
-void routing_end() { leave_menu(); }
-void routing_new() { leave_menu(); }
-void clean_up() { leave_menu(); }
-void erase_all_tracks() { leave_menu(); }
-// The Routing bar's Width, laYer Pairs, Netlist and Auto first end a track in
-// progress; the routing code adds that here.
-void routing_width() { open_set_width(); }
-void routing_layer_pairs() { shell::open_working_layers(); }
-void routing_netlist() { open_submenu(netlist::netlist_menu); }
-void routing_auto() { open_submenu(autorouter::auto_route_menu); }
+// The Routing bar's Width, laYer Pairs, Netlist, Auto and Clean first end a
+// track in progress; the view items keep it.
+void routing_width() {
+  cancel_route();
+  open_set_width();
+}
+void routing_layer_pairs() {
+  cancel_route();
+  shell::open_working_layers();
+}
+void routing_netlist() {
+  cancel_route();
+  open_submenu(netlist::netlist_menu);
+}
+void routing_auto() {
+  cancel_route();
+  autorouter::enter_auto_route();
+}
 
 namespace {
 
@@ -49,7 +56,10 @@ void routing_open_drawing_list() { open_submenu(routing_drawing_list_menu); }
 void routing_inquire_bar() { open_submenu(inquire_bar_menu); }
 void routing_show_bar() { open_submenu(show_bar_menu); }
 void routing_highlight_bar() { open_submenu(highlight_bar_menu); }
-void routing_clean() { open_submenu(clean_up_menu); }
+void routing_clean() {
+  cancel_route();
+  open_submenu(clean_up_menu);
+}
 
 constexpr auto routing_keys = item_keys("BOISHWYNCAFLJUZ", {{'R', 3}});
 constexpr Handler routing_bar_handlers[] = {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "board/board_walk.h"
-#include "board/pad_reference.h"
 #include "board/pad_record.h"
+#include "board/pad_reference.h"
 
 namespace routing {
 

@@ -1,5 +1,6 @@
 #include "routing/outline_drawing.h"
 
+#include "autorouter/zone_fill.h"
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "display/board_redraw.h"
@@ -18,7 +19,6 @@ namespace {
 struct OutlineState {
   uint8_t stage = 0;
   BoardPoint last_cursor{};  // where the rubber end was last put
-  ZoneFiller filler = nullptr;
   uint16_t erase_segment = 0;
 };
 OutlineState g_outline;
@@ -65,12 +65,15 @@ void drop_rubber(board::PointBuffer which) {
   g_outline.stage = 0;
 }
 
+// Escape in the drawing bar ends the outline; Escape in a view command's
+// bar opened from it only leaves that bar.
 void outline_cancel_step() {
   const uint8_t mode = shell::edit_mode();
+  const shell::MenuDescriptor* current = shell::menu_engine().current;
+  if (current != &edge_drawing_bar_menu && current != &zone_drawing_bar_menu) return;
   drop_rubber(buffer_of_mode(mode));
-  shell::set_edit_mode(mode == kZoneDrawingMode && board::board_state().zone_count > 0
-                           ? kZonesPendingMode
-                           : 0);
+  shell::set_edit_mode(
+      mode == kZoneDrawingMode && board::board_state().zone_count > 0 ? kZonesPendingMode : 0);
 }
 
 void restore_saved_track_width() {
@@ -133,8 +136,6 @@ ZoneSettings& zone_settings() {
   static ZoneSettings settings;
   return settings;
 }
-
-void set_zone_filler(ZoneFiller filler) { g_outline.filler = filler; }
 
 uint8_t outline_stage() { return g_outline.stage; }
 
@@ -210,17 +211,13 @@ void zone_new() {
 
 void zone_end() { zone_new(); }
 
+// The zone filler discards the outlines itself (except when it has no work
+// memory, when they stay pending); a Seed without outlines ends with its
+// error beep.
 void zone_seed() {
   const BoardPoint p = cursor_board_point();
-  if (g_outline.filler == nullptr || board::board_state().zone_count == 0) {
-    // Nothing is filled; the outlines stay pending.
-    shell::error_beep();
-    return;
-  }
-  g_outline.filler(p.y, p.x);
+  autorouter::fill_zone(zone_settings().zone_type, p.y, p.x);
   restore_saved_track_width();
-  if (shell::edit_mode() == kZonesPendingMode && board::board_state().zone_count == 0)
-    shell::set_edit_mode(0);
 }
 
 void zone_type_copper() { set_zone_type(board::kCopperFill); }
@@ -238,7 +235,7 @@ void edge_erase_segment() {
       next.set_join_flag(0);
     }
   }
-  shell::leave_two_levels();
+  leave_to_object_bar();
 }
 
 void edge_erase_outline() {
@@ -253,7 +250,7 @@ void edge_erase_outline() {
       next.set_join_flag(0);
     }
   }
-  shell::leave_two_levels();
+  leave_to_object_bar();
 }
 
 }  // namespace routing

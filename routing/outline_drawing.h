@@ -16,17 +16,11 @@ constexpr uint8_t kZoneDrawingMode = 3;
 constexpr uint8_t kZonesPendingMode = 9;
 
 struct ZoneSettings {
-  uint8_t zone_type = 4;             // the point kind the fill writes: 4, 5 or 6
-  uint16_t saved_track_width = 50;   // the track width before the zone Begin
-  bool width_saved = false;          // a zone Begin replaced the track width
+  uint8_t zone_type = 4;            // the point kind the fill writes: 4, 5 or 6
+  uint16_t saved_track_width = 50;  // the track width before the zone Begin
+  bool width_saved = false;         // a zone Begin replaced the track width
 };
 ZoneSettings& zone_settings();
-
-// The zone filler (the auto-router's), called by Seed with the cursor as
-// the seed point; it reads the zone buffer, zone type and track width and
-// discards the outlines itself. None until the auto-router installs it.
-using ZoneFiller = void (*)(int16_t seed_y, int16_t seed_x);
-void set_zone_filler(ZoneFiller filler);
 
 // Installs the track and cancel steps of edit modes 2, 3 and 9.
 void install_outline_modes();

@@ -4,19 +4,21 @@
 #include <cstring>
 
 #include "routing/menu_tables_routing.h"
+#include "routing/width_text.h"
 #include "shell/menu_engine.h"
 #include "shell/messages.h"
 #include "shell/prompts.h"
-#include "routing/width_text.h"
 
 namespace routing {
 namespace {
 
 using shell::MessageRecord;
 
-MessageRecord kPanelLabels[kRouteParameterCount] = {
-    {-2, 16, 3, 0, "  Track   $"}, {-2, 27, 3, 0, "   Via    $"}, {-2, 41, 5, 0, " Lin/Lin  $"},
-    {-2, 55, 5, 0, " Lin/Via  $"}, {-2, 69, 5, 0, " Via/Via  $"}};
+MessageRecord kPanelLabels[kRouteParameterCount] = {{-2, 16, 3, 0, "  Track   $"},
+                                                    {-2, 27, 3, 0, "   Via    $"},
+                                                    {-2, 41, 5, 0, " Lin/Lin  $"},
+                                                    {-2, 55, 5, 0, " Lin/Via  $"},
+                                                    {-2, 69, 5, 0, " Via/Via  $"}};
 
 // The value under its label, in the label's colour; a highlighted value
 // has its box inverted over the text.

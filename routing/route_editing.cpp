@@ -4,6 +4,7 @@
 #include "board/segment_hit_test.h"
 #include "board/track_deletion.h"
 #include "board/track_packing.h"
+#include "board/track_runs.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
 #include "routing/command_helpers.h"
@@ -22,22 +23,11 @@ bool segment_exists(uint16_t index) {
          board::point_record(board::kTrackBuffer, uint16_t(index + 1)).join_flag();
 }
 
-board::PointRecord first_of(uint16_t index) { return board::point_record(board::kTrackBuffer, index); }
+board::PointRecord first_of(uint16_t index) {
+  return board::point_record(board::kTrackBuffer, index);
+}
 
 bool is_fill(uint16_t index) { return first_of(index).point_kind() >= board::kCopperFill; }
-
-// The command's own list and the one it was chosen from go; the Edit or
-// Delete bar that found the segment stays.
-void finish_command() {
-  const shell::MenuEngine& e = shell::menu_engine();
-  for (int i = e.depth - 1; i >= 0; --i) {
-    if (e.stack[i] == &edit_bar_menu || e.stack[i] == &delete_object_bar_menu) {
-      leave_to(*e.stack[i]);
-      return;
-    }
-  }
-  shell::leave_menu();
-}
 
 // One segment gets the current width: the via size at a via.
 void set_segment_width(uint16_t index) {
@@ -48,12 +38,6 @@ void set_segment_width(uint16_t index) {
   erase_segment_picture(index);
   a.set_width(uint8_t(via ? current_via_size() : current_track_width()));
   display::draw_track_pair(index, kXorMode);
-}
-
-// The first record of the run that holds record `index`.
-uint16_t run_start(uint16_t index) {
-  while (index > 0 && board::point_record(board::kTrackBuffer, index).join_flag()) --index;
-  return index;
 }
 
 // Every segment of the track buffer on the selected segment's net (two
@@ -79,33 +63,33 @@ uint16_t selected_segment() { return g_selected; }
 
 void routes_width_segment() {
   set_segment_width(g_selected);
-  finish_command();
+  leave_to_object_bar();
 }
 
 void routes_width_track() {
   if (segment_exists(g_selected)) {
     const uint16_t count = board::board_state().track_count;
-    for (uint16_t i = run_start(g_selected); segment_exists(i) && i + 1 < count; ++i)
+    for (uint16_t i = board::run_start(g_selected); segment_exists(i) && i + 1 < count; ++i)
       set_segment_width(i);
   }
-  finish_command();
+  leave_to_object_bar();
 }
 
 void routes_width_net() {
   for_net_segments(set_segment_width);
-  finish_command();
+  leave_to_object_bar();
 }
 
 void delete_segment() {
   if (segment_exists(g_selected) && !is_fill(g_selected))
     board::delete_segment(g_selected, erase_segment_picture);
-  finish_command();
+  leave_to_object_bar();
 }
 
 void delete_track() {
   if (segment_exists(g_selected) && !is_fill(g_selected))
     board::delete_track(g_selected, erase_segment_picture);
-  finish_command();
+  leave_to_object_bar();
 }
 
 void delete_net() {
@@ -113,7 +97,7 @@ void delete_net() {
     for_net_segments([](uint16_t i) { board::delete_segment(i, erase_segment_picture); });
     board::pack_track_buffer();
   }
-  finish_command();
+  leave_to_object_bar();
 }
 
 // Only the fill records (kinds 4 to 6) of the zone go: a copper zone
@@ -133,7 +117,7 @@ void delete_zone() {
     board::pack_track_buffer();
     display::redraw();
   }
-  finish_command();
+  leave_to_object_bar();
 }
 
 }  // namespace routing

@@ -15,8 +15,8 @@ enum RouteParameter : uint8_t {
   kIsolationViaVia = 4,
 };
 constexpr int kRouteParameterCount = 5;
-constexpr uint16_t kMaxWidthMils = 255;        // widths live in one byte of a record
-constexpr uint16_t kMaxIsolationMils = 2000;   // the value adjuster's limit
+constexpr uint16_t kMaxWidthMils = 255;       // widths live in one byte of a record
+constexpr uint16_t kMaxIsolationMils = 2000;  // the value adjuster's limit
 
 struct RouteParameters {
   uint16_t current[kRouteParameterCount] = {15, 45, 15, 15, 20};

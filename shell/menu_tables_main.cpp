@@ -10,6 +10,7 @@
 #include "library/library_workspace.h"
 #include "plot/plot_status.h"
 #include "routing/menu_tables_edit.h"
+#include "routing/manual_routing.h"
 #include "routing/menu_tables_routing.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables_macro.h"
@@ -24,7 +25,6 @@ namespace shell {
 // their owners can extend them.
 // Entering Place or Routing backs the board up first (when backups are on).
 void main_place() {
-  library::show_board_workspace();
   editing::enter_place();
   open_submenu(editing::place_menu);
 }
@@ -34,12 +34,7 @@ void main_quit() {
   library::show_board_workspace();
   open_submenu(quit_menu);
 }
-void main_routing() {
-  plot::leave_plot_mode();
-  library::show_board_workspace();
-  board::automatic_backup();
-  open_submenu(routing::routing_bar_menu);
-}
+void main_routing() { routing::enter_routing(); }
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "editing/menu_tables_place.h"
 #include "import/import_file.h"
 #include "library/library_workspace.h"
+#include "netlist/net_file_reader.h"
+#include "netlist/net_file_writer.h"
 #include "plot/menu_tables_plot.h"
 #include "plot/plot_commands.h"
 #include "routing/menu_tables_routing.h"
@@ -56,7 +58,14 @@ void show_board_after(board::BoardLoad result) {
 
 void quit_update_file() { save_board(board::update_file); }
 void quit_write_to_file() { save_board(board::write_to_file); }
-void initialize_use_netlist() { leave_menu(); }
+void initialize_use_netlist() {
+  hide_menu();
+  clear_message_lines();
+  netlist::read_net_file();
+  clear_top_line();
+  show_menu();
+  leave_two_levels();
+}
 void initialize_load_board() {
   hide_menu();
   clear_message_lines();
@@ -83,7 +92,7 @@ void import_from(void (*command)()) {
 }  // namespace
 void initialize_gerber_file() { import_from(file_import::import_gerber_file); }
 void initialize_hpgl_file() { import_from(file_import::import_hpgl_file); }
-void report_netlist() { leave_menu(); }
+void report_netlist() { save_board(netlist::write_net_file); }
 void report_gerber_tool() { plot::report_gerber_tool(); }
 void quit_library() { library::open_library_editor(); }
 void quit_plot() { plot::open_plot_menu(); }

@@ -1,7 +1,9 @@
 #include "shell/startup.h"
 
+#include "autorouter/router_settings.h"
 #include "config/configuration_area.h"
 #include "editing/block_commands.h"
+#include "routing/manual_routing.h"
 #include "routing/outline_drawing.h"
 #include "routing/route_parameters.h"
 #include "display/board_redraw.h"
@@ -47,8 +49,10 @@ void load_working_settings() {
   netlist::install_drawing_hooks();
   routing::load_route_parameters(config::configuration_area());
   routing::install_outline_modes();
+  routing::install_routing_mode();
   editing::load_text_settings(config::configuration_area());
   editing::install_block_modes();
+  autorouter::load_router_settings(config::configuration_area());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// make_demo: writes the demo workspace's library modules (MODULE/) and demo
-// board (DESIGN/DEMO.PCB) with the editor's own record code.
+// make_demo: writes the demo workspace's library modules (MODULE/), the demo
+// board (DESIGN/DEMO.PCB) with its net file (NET/DEMO.NET), and a small
+// design for the auto-router (DESIGN/ROUTE.PCB with its net file
+// NET/ROUTE.NET), with the editor's own record code.
 //
 //   make_demo <workspace folder>
 //
 // The footprints are described in library coordinates around a library
-// anchor; the board gets copies moved to their places (orientation 0), with
+// anchor and written through the library work buffer as the library
+// editor writes them; the board gets copies moved to their places
+// (orientation 0), with
 // pads of every type, free texts, tracks with vias, an edge outline and a
 // filled copper zone.
 #include <cstdio>
@@ -21,6 +25,8 @@
 #include "board/name_text.h"
 #include "board/pad_record.h"
 #include "board/point_record.h"
+#include "library/library_work_buffer.h"
+#include "netlist/net_file_writer.h"
 
 namespace {
 
@@ -43,45 +49,29 @@ struct Footprint {
   std::vector<Pad> pads;
 };
 
-// The library form of a footprint: header with magic 0xAA, the extent from
-// the outline (or the pad centres), the library anchor, sections.
+// The library form of a footprint, written as the library editor writes
+// it: the footprint goes into the library work buffer (outline points, its
+// name text, pads, the anchor), and the file is the work buffer's image.
 std::vector<uint8_t> library_image(const Footprint& f) {
+  library::empty_work_buffer();
+  BoardState& s = board_state();
+  uint8_t* work = s.library_work_buffer.data();
   const uint16_t points = uint16_t(f.outline.size() / 2);
-  const uint16_t length = uint16_t(kModuleHeaderBytes + points * kOutlinePointBytes +
-                                   (1 + f.pads.size()) * kPadRecordBytes);
-  std::vector<uint8_t> image(length, 0);
-  const ModuleHeader h{{image.data(), 0}};
-  h.set_magic(kModuleMagic);
-  h.set_side(kComponentSide);
-  h.set_sections(points, 1, uint16_t(f.pads.size()));
-  h.set_library_pad_end(length);
-  h.set_anchor(kLibraryAnchor, kLibraryAnchor);
-  h.set_library_anchor(kLibraryAnchor, kLibraryAnchor);
-  int16_t y_min = 20000, y_max = 0, x_min = 20000, x_max = 0;
-  auto extend = [&](int16_t y, int16_t x) {
-    if (uint16_t(y) < uint16_t(y_min)) y_min = y;
-    if (uint16_t(y) > uint16_t(y_max)) y_max = y;
-    if (uint16_t(x) < uint16_t(x_min)) x_min = x;
-    if (uint16_t(x) > uint16_t(x_max)) x_max = x;
-  };
-  uint32_t at = h.outline_start();
-  for (uint16_t i = 0; i < points; ++i, at += kOutlinePointBytes) {
-    const OutlinePoint p{{image.data(), at}};
-    const int16_t y = int16_t(kLibraryAnchor + f.outline[2 * i]);
-    const int16_t x = int16_t(kLibraryAnchor + f.outline[2 * i + 1]);
+  for (uint16_t i = 0; i < points; ++i, s.library_outline_end += kOutlinePointBytes) {
+    const OutlinePoint p{{work, s.library_outline_end}};
     p.set_join_flag(i == 0 ? 0 : 1);
-    p.set_position(y, x);
-    extend(y, x);
+    p.set_position(int16_t(kLibraryAnchor + f.outline[2 * i]),
+                   int16_t(kLibraryAnchor + f.outline[2 * i + 1]));
   }
-  const NameText t{{image.data(), at}};
+  const NameText t{{work, s.library_name_text_end}};
   put_padded(t.text(), f.name, kNameTextChars);
   t.set_char_count(kNameTextChars);
   t.set_size(60, 40);
   t.set_reading_side(1);
   t.set_position(kLibraryAnchor, kLibraryAnchor);
-  at += kNameTextBytes;
+  s.library_name_text_end += kNameTextBytes;
   for (const Pad& pad : f.pads) {
-    const PadRecord p{{image.data(), at}};
+    const PadRecord p{{work, s.library_pad_end}};
     put_padded(p.pad_name(), pad.name, kPadNameChars);
     put_padded(p.net_name(), "", kNetNameChars);
     p.set_type(pad.type);
@@ -89,10 +79,14 @@ std::vector<uint8_t> library_image(const Footprint& f) {
     p.set_sides_byte(pad.sides);
     p.set_drill(pad.drill);
     p.set_position(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
-    if (points == 0) extend(int16_t(kLibraryAnchor + pad.dy), int16_t(kLibraryAnchor + pad.dx));
-    at += kPadRecordBytes;
+    s.library_pad_end += kPadRecordBytes;
   }
-  h.set_bounding_box(y_min, y_max, x_min, x_max);
+  library::library_editor_state().anchor_y = kLibraryAnchor;
+  library::library_editor_state().anchor_x = kLibraryAnchor;
+  library::build_work_buffer_header();
+  std::vector<uint8_t> image;
+  for (std::span<const uint8_t> part : library::work_buffer_file_sections())
+    image.insert(image.end(), part.begin(), part.end());
   return image;
 }
 
@@ -106,7 +100,7 @@ std::vector<uint8_t> placed_image(const Footprint& f, const char* reference, int
   h.set_anchor(y, x);
   h.set_bounding_box(int16_t(h.y_min() + dy), int16_t(h.y_max() + dy), int16_t(h.x_min() + dx),
                      int16_t(h.x_max() + dx));
-  put_padded(h.module_name(), reference, kModuleNameChars);
+  put_padded(h.module_name(), f.name, kModuleNameChars);  // the library file it came from
   uint32_t at = h.outline_start();
   for (; at < h.outline_end(); at += kOutlinePointBytes) {
     const OutlinePoint p{{image.data(), at}};
@@ -163,12 +157,30 @@ Footprint edge5() {
   return f;
 }
 
+// A 5-pin header in one column (the pins are entered from the side).
+Footprint hdr5() {
+  Footprint f{"HDR5", rectangle(260, 60), {}};
+  static const char* names[] = {"1", "2", "3", "4", "5"};
+  for (int i = 0; i < 5; ++i)
+    f.pads.push_back({names[i], uint8_t(i == 0 ? kRectanglePad : kCirclePad), 60, 60,
+                      kBothSidesPad, 35, int16_t(-200 + 100 * i), 0});
+  return f;
+}
+
 // A fiducial: one text pad, drawn as the glyph of its net name's first character.
 Footprint fiducial() { return {"FIDUCIAL", {}, {{"F", kTextPad, 80, 80, kComponentPad, 0, 0, 0}}}; }
 
 void place(const Footprint& f, const char* reference, int16_t y, int16_t x,
            const std::vector<const char*>& nets) {
-  const std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  std::vector<uint8_t> image = placed_image(f, reference, y, x, nets);
+  // Stamps 00000001, 00000002, ... in board order, as a schematic tool
+  // numbers its parts; the demo net file names the modules by them.
+  static unsigned stamps = 0;
+  char stamp[kModuleStampChars];
+  ++stamps;
+  for (unsigned i = 0, n = stamps; i < kModuleStampChars; ++i, n /= 10)
+    stamp[kModuleStampChars - 1 - i] = char('0' + n % 10);
+  put_chars(image.data(), stamp, kModuleStampChars);
   if (!append_module_image(image.data(), uint16_t(image.size()))) {
     std::fprintf(stderr, "make_demo: module buffer full\n");
     std::exit(1);
@@ -204,6 +216,77 @@ bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
   return bool(out);
 }
 
+std::vector<uint8_t> board_file() {
+  prepare_board_for_saving();
+  std::vector<uint8_t> file;
+  for (std::span<const uint8_t> part : board_file_sections(board_state()))
+    file.insert(file.end(), part.begin(), part.end());
+  return file;
+}
+
+// One part of the routing design: footprint, reference, place,
+// and the nets of its pins by pin name.
+struct Part {
+  const Footprint* footprint;
+  const char* reference;
+  int16_t y, x;
+  std::vector<std::pair<const char*, const char*>> nets;  // pin, net
+};
+
+// The nets of a part in the order of its pad records.
+std::vector<const char*> nets_by_record(const Part& part) {
+  std::vector<const char*> nets;
+  for (const Pad& pad : part.footprint->pads) {
+    const char* net = "";
+    for (const auto& [pin, name] : part.nets)
+      if (std::string(pin) == pad.name) net = name;
+    nets.push_back(net);
+  }
+  return nets;
+}
+
+// ROUTE.PCB: two gates, four resistors and a header placed on a two-layer
+// board inside its edge, without nets and tracks; and ROUTE.NET, their nets
+// as a net file whose stamps name the placed modules.
+bool write_routing_design(const std::string& workspace, const Footprint& dip, const Footprint& r,
+                          const Footprint& header) {
+  const std::vector<Part> parts = {
+      {&dip, "U1", 2000, 1500,
+       {{"1", "N1"}, {"3", "N2"}, {"4", "N4"}, {"7", "GND"}, {"8", "N8"}, {"14", "VCC"}}},
+      {&dip, "U2", 2000, 2800,
+       {{"1", "N2"}, {"3", "N3"}, {"6", "N6"}, {"7", "GND"}, {"9", "N8"}, {"14", "VCC"}}},
+      {&r, "R1", 1000, 1500, {{"1", "VCC"}, {"2", "N1"}}},
+      {&r, "R2", 1000, 2800, {{"1", "VCC"}, {"2", "N3"}}},
+      {&r, "R3", 3000, 1500, {{"1", "N4"}, {"2", "N5"}}},
+      {&r, "R4", 3000, 2800, {{"1", "N6"}, {"2", "N7"}}},
+      {&header, "J1", 2000, 4000,
+       {{"1", "VCC"}, {"2", "N3"}, {"3", "N5"}, {"4", "N7"}, {"5", "GND"}}},
+  };
+  make_fresh_board_state();
+  BoardState& board = board_state();
+  board.layer_count_code = 1;
+  int stamp = 1;
+  for (const Part& part : parts) {
+    place(*part.footprint, part.reference, part.y, part.x, nets_by_record(part));
+    const ModuleHeader h = module_at(board.current_module);
+    char stamp_text[12];
+    std::snprintf(stamp_text, sizeof stamp_text, "%08d", stamp++);
+    put_chars(h.stamp(), stamp_text, kModuleStampChars);
+    put_padded(h.module_name(), part.footprint->name, kModuleNameChars);
+  }
+  // The nets go to the net file, as Report > Netlist writes it; the board
+  // itself is left without them, for Use Netlist to give.
+  const std::string net = netlist::net_file_text({1988, 1, 1, 5}, {12, 0, 0, 0});
+  for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m))
+    for (uint16_t p = first_pad(m); p != kNoRecord; p = next_pad(m, p))
+      put_padded(pad_at(p).net_name(), "", kNetNameChars);
+  const int16_t edge[][2] = {{500, 700}, {500, 4400}, {3500, 4400}, {3500, 700}, {500, 700}};
+  for (size_t i = 0; i < std::size(edge); ++i)
+    append_point(kEdgeBuffer, {uint8_t(i == 0 ? 0 : 1), 0, edge[i][0], edge[i][1], 0});
+  return write_file(workspace + "/DESIGN/ROUTE.PCB", board_file()) &&
+         write_file(workspace + "/NET/ROUTE.NET", std::vector<uint8_t>(net.begin(), net.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,7 +295,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string workspace = argv[1];
-  const Footprint footprints[] = {dip14(), r0805(), to220(), edge5(), fiducial()};
+  const Footprint footprints[] = {dip14(), r0805(), to220(), edge5(), fiducial(), hdr5()};
   for (const Footprint& f : footprints)
     if (!write_file(workspace + "/MODULE/" + f.name, library_image(f))) {
       std::fprintf(stderr, "make_demo: cannot write %s\n", f.name);
@@ -268,12 +351,19 @@ int main(int argc, char** argv) {
   free_text("PCBEDIT DEMO", 800, 2600, 1, 0);
   free_text("REV A", 4200, 900, 0, 1);
 
-  prepare_board_for_saving();
-  std::vector<uint8_t> file;
-  for (std::span<const uint8_t> part : board_file_sections(board))
-    file.insert(file.end(), part.begin(), part.end());
-  if (!write_file(workspace + "/DESIGN/DEMO.PCB", file)) {
+  if (!write_file(workspace + "/DESIGN/DEMO.PCB", board_file())) {
     std::fprintf(stderr, "make_demo: cannot write DEMO.PCB\n");
+    return 1;
+  }
+  // The demo board's netlist as Report > Netlist writes it, with a fixed
+  // time stamp so that every build writes the same bytes.
+  const std::string net = netlist::net_file_text({2026, 12, 30, 3}, {8, 0, 0, 0});
+  if (!write_file(workspace + "/NET/DEMO.NET", std::vector<uint8_t>(net.begin(), net.end()))) {
+    std::fprintf(stderr, "make_demo: cannot write DEMO.NET\n");
+    return 1;
+  }
+  if (!write_routing_design(workspace, footprints[0], footprints[1], footprints[5])) {
+    std::fprintf(stderr, "make_demo: cannot write the routing design\n");
     return 1;
   }
   return 0;

@@ -4,8 +4,9 @@
 // output, auxiliary, printer); files get the lowest free handle from 5 up.
 // The table holds 20 handles, as a DOS process has by default.
 //
-// Every host call that a save makes (create, write, commit, close, replace,
-// the directory flush) asks host_faults first, so tests can make it fail.
+// Every host call that a save makes (create, open, write, commit, close,
+// replace, the directory flush, remove, rename) asks host_faults first, so
+// tests can make it fail and watch it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,7 +120,7 @@ bool read_only(const std::string& host_path) {
 uint16_t commit_directory(const std::string& host_dir) {
   if (host_faults::detail::before(host_faults::Call::kDirectoryCommit)) return kWriteFault;
   const int fd = ::open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return host::error_from_errno(errno);
+  if (fd < 0) return kWriteFault;
   const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
   ::close(fd);
   return flushed ? kOk : kWriteFault;

@@ -30,14 +30,16 @@ InputState& input() {
 
 namespace {
 
-// What every look at the input does, with or without feeding the script.
-void poll(bool feed_script) {
+enum class ScriptFeed { kNext, kAtBreak, kNone };
+
+// What every look at the input does; the script is fed as `feed` says.
+void poll(ScriptFeed feed) {
   FrontEnd* fe = front_end();
   if (fe) fe->pump();
   if (bios::detail::buffer_empty()) {
-    if (feed_script)
+    if (feed == ScriptFeed::kNext)
       key_script::feed();
-    else
+    else if (feed == ScriptFeed::kAtBreak)
       key_script::feed_at_break();
   }
   dos::detail::deliver_ticks();
@@ -56,9 +58,11 @@ void poll(bool feed_script) {
 
 }  // namespace
 
-void poll_input() { poll(true); }
+void poll_input() { poll(ScriptFeed::kNext); }
 
-void poll_for_interruption() { poll(false); }
+void poll_for_interruption() { poll(ScriptFeed::kAtBreak); }
+
+void poll_for_mouse() { poll(ScriptFeed::kNone); }
 
 bool script_done() { return key_script::done(); }
 

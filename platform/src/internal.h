@@ -38,6 +38,10 @@ void poll_input();
 // is not fed (scripted keys wait for the program to wait for input), except
 // that a {@break} directive next in the script delivers the item after it.
 void poll_for_interruption();
+// The same for a look at the mouse: the script is not fed at all. The
+// program looks at the keyboard first whenever it waits for input, and
+// that look delivers the script's mouse items too.
+void poll_for_mouse();
 // True when the key script is used up (always true without a script).
 bool script_done();
 // Headless, script used up, and the program waits for input: ends the run.

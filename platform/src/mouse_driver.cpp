@@ -98,7 +98,7 @@ uint16_t reset(uint16_t* buttons) {
 }
 
 void read(uint16_t* buttons, int16_t* x, int16_t* y) {
-  machine::poll_input();
+  machine::poll_for_mouse();
   const Driver& d = driver();
   if (buttons) *buttons = uint16_t((d.buttons[0].down ? 1 : 0) | (d.buttons[1].down ? 2 : 0));
   if (x) *x = d.x;
@@ -113,7 +113,7 @@ void set_position(int16_t x, int16_t y) {
 }
 
 void presses(uint16_t button, uint16_t* count, int16_t* x, int16_t* y) {
-  machine::poll_input();
+  machine::poll_for_mouse();
   Driver& d = driver();
   if (button >= kButtons) {
     if (count) *count = 0;

@@ -149,8 +149,8 @@ uint8_t flush_output() {
     return f.failure;
   }
   uint16_t written = 0;
-  const uint16_t code =
-      f.have_handle ? dos::write(f.handle, out.bytes, out.count, &written) : uint16_t(dos::kInvalidHandle);
+  const uint16_t code = f.have_handle ? dos::write(f.handle, out.bytes, out.count, &written)
+                                      : uint16_t(dos::kInvalidHandle);
   if (code != dos::kOk) {
     f.failure = uint8_t(code);
   } else if (written < out.count) {
@@ -175,11 +175,16 @@ PCB_PROGRAM_START {
     uint16_t offset;
     dos::FarProc proc;
   } entries[] = {
-      {plot::entry::kPort, plotter::port_entry},         {plot::entry::kBeginPlot, plotter::begin_entry},
-      {plot::entry::kEndPlot, plotter::end_entry},       {plot::entry::kPenSpeed, plotter::speed_entry},
-      {plot::entry::kThirdValue, plotter::third_entry},  {plot::entry::kSelectPen, plotter::pen_entry},
-      {plot::entry::kDraw, plotter::draw_entry},         {plot::entry::kCircle, plotter::circle_entry},
-      {plot::entry::kPaperSize, plotter::paper_entry},   {plot::entry::kFlash, plotter::flash_entry},
+      {plot::entry::kPort, plotter::port_entry},
+      {plot::entry::kBeginPlot, plotter::begin_entry},
+      {plot::entry::kEndPlot, plotter::end_entry},
+      {plot::entry::kPenSpeed, plotter::speed_entry},
+      {plot::entry::kThirdValue, plotter::third_entry},
+      {plot::entry::kSelectPen, plotter::pen_entry},
+      {plot::entry::kDraw, plotter::draw_entry},
+      {plot::entry::kCircle, plotter::circle_entry},
+      {plot::entry::kPaperSize, plotter::paper_entry},
+      {plot::entry::kFlash, plotter::flash_entry},
   };
   for (const auto& e : entries) dos::register_far_proc({e.offset, segment}, e.proc);
   return 0;

@@ -21,10 +21,10 @@ namespace {
 constexpr int kApertures = 128;
 
 struct GerberState {
-  uint8_t aperture = 0;      // selected by the editor (1..128)
-  uint8_t shape = 0;         // its shape code
-  uint16_t sizes = 0;        // its sizes: low byte vertical, high byte horizontal
-  uint8_t in_use = 0;        // aperture the film has selected (G54), 0 = none
+  uint8_t aperture = 0;  // selected by the editor (1..128)
+  uint8_t shape = 0;     // its shape code
+  uint16_t sizes = 0;    // its sizes: low byte vertical, high byte horizontal
+  uint8_t in_use = 0;    // aperture the film has selected (G54), 0 = none
   std::array<bool, kApertures + 1> defined{};
   bool at_known = false;
   int32_t at_x = 0, at_y = 0;

@@ -45,43 +45,41 @@ TEST_P(LibraryImage, IsAcceptedOnlyWhenEveryRuleHolds) {
   EXPECT_EQ(board::validate_library_image(image, &layout), GetParam().valid);
   if (GetParam().valid) {
     EXPECT_EQ(layout.length, image.size());
-    EXPECT_EQ(layout.outline_bytes + layout.name_text_bytes + layout.pad_bytes + 48,
-              image.size());
+    EXPECT_EQ(layout.outline_bytes + layout.name_text_bytes + layout.pad_bytes + 48, image.size());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LibraryImage,
-    testing::Values(
-        ImageRow{"as_written", [](auto&) {}, true},
-        ImageRow{"magic_AF", [](auto& i) { i[8] = 0xAF; }, true},
-        ImageRow{"magic_board", [](auto& i) { i[8] = 0xAC; }, false},
-        ImageRow{"magic_import", [](auto& i) { i[8] = 0xA9; }, false},
-        ImageRow{"header_only_47", [](auto& i) { i.resize(47); }, false},
-        ImageRow{"file_cut_short", [](auto& i) { i.resize(150); }, false},
-        ImageRow{"bytes_after_record", [](auto& i) { i.push_back(0); }, false},
-        ImageRow{"outline_start_54", [](auto& i) { put_word(i, 28, 54); }, false},
-        ImageRow{"outline_end_below_48", [](auto& i) { put_word(i, 30, 42); }, false},
-        ImageRow{"names_before_outline", [](auto& i) { put_word(i, 32, 54); }, false},
-        ImageRow{"pads_before_names", [](auto& i) { put_word(i, 34, 80); }, false},
-        ImageRow{"outline_partial_entry",
-                 [](auto& i) {
-                   put_word(i, 30, 62);
-                   put_word(i, 32, 86);
-                   put_word(i, 34, 158);
-                   put_word(i, 46, 158);
-                   i.resize(158);
-                 },
-                 false},
-        ImageRow{"name_partial_entry", [](auto& i) { put_word(i, 32, 90); }, false},
-        ImageRow{"record_length_zero", [](auto& i) { put_word(i, 46, 0); }, false},
-        ImageRow{"record_length_differs", [](auto& i) { put_word(i, 46, 132); }, false},
-        ImageRow{"no_sections",
-                 [](auto& i) {
-                   for (uint32_t w : {30u, 32u, 34u, 36u, 46u}) put_word(i, w, 48);
-                   i.resize(48);
-                 },
-                 true}),
+    testing::Values(ImageRow{"as_written", [](auto&) {}, true},
+                    ImageRow{"magic_AF", [](auto& i) { i[8] = 0xAF; }, true},
+                    ImageRow{"magic_board", [](auto& i) { i[8] = 0xAC; }, false},
+                    ImageRow{"magic_import", [](auto& i) { i[8] = 0xA9; }, false},
+                    ImageRow{"header_only_47", [](auto& i) { i.resize(47); }, false},
+                    ImageRow{"file_cut_short", [](auto& i) { i.resize(150); }, false},
+                    ImageRow{"bytes_after_record", [](auto& i) { i.push_back(0); }, false},
+                    ImageRow{"outline_start_54", [](auto& i) { put_word(i, 28, 54); }, false},
+                    ImageRow{"outline_end_below_48", [](auto& i) { put_word(i, 30, 42); }, false},
+                    ImageRow{"names_before_outline", [](auto& i) { put_word(i, 32, 54); }, false},
+                    ImageRow{"pads_before_names", [](auto& i) { put_word(i, 34, 80); }, false},
+                    ImageRow{"outline_partial_entry",
+                             [](auto& i) {
+                               put_word(i, 30, 62);
+                               put_word(i, 32, 86);
+                               put_word(i, 34, 158);
+                               put_word(i, 46, 158);
+                               i.resize(158);
+                             },
+                             false},
+                    ImageRow{"name_partial_entry", [](auto& i) { put_word(i, 32, 90); }, false},
+                    ImageRow{"record_length_zero", [](auto& i) { put_word(i, 46, 0); }, false},
+                    ImageRow{"record_length_differs", [](auto& i) { put_word(i, 46, 132); }, false},
+                    ImageRow{"no_sections",
+                             [](auto& i) {
+                               for (uint32_t w : {30u, 32u, 34u, 36u, 46u}) put_word(i, w, 48);
+                               i.resize(48);
+                             },
+                             true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct FitRow {

@@ -1,6 +1,5 @@
 // The segment hit test and the deletion of segments and tracks, on track
 // buffers built by the test.
-#include "board/segment_hit_test.h"
 #include "board/track_deletion.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "board/board_operations.h"
+#include "board/segment_hit_test.h"
 
 namespace {
 

@@ -37,6 +37,24 @@ uint32_t be32(const std::string& s, size_t at) {
          (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
 }
 
+// Copies the tree `from` to `to`. The board and file-service tests make and
+// remove folders of their own under the workspace's DESIGN folder while
+// other tests run, so an entry that vanishes during the copy is skipped
+// instead of failing the copy.
+void copy_tree(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  std::error_code ec;
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entry_ec;
+    const fs::path target = to / it->path().filename();
+    if (it->is_directory(entry_ec)) {
+      copy_tree(it->path(), target);
+    } else {
+      fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, entry_ec);
+    }
+  }
+}
+
 }  // namespace
 
 uint32_t ega_rgb(int colour) {
@@ -68,7 +86,7 @@ std::string make_workspace(const std::vector<std::string>& omit) {
   fs::path dir = workspace_root() / std::to_string(serial++);
   fs::create_directories(workspace_root());
   fs::remove_all(dir);
-  fs::copy(PCB_WORKSPACE, dir, fs::copy_options::recursive);
+  copy_tree(PCB_WORKSPACE, dir);
   for (const std::string& name : omit) fs::remove_all(dir / name);
   return dir.string();
 }

@@ -26,8 +26,8 @@ class Blocks : public testing::Test {
   // A track of two segments from (y, x) to the right, tied to `reference`.
   static void add_track(int16_t y, int16_t x, uint16_t reference, uint8_t kind = 0) {
     for (int i = 0; i < 3; ++i)
-      board::append_point(board::kTrackBuffer, {board::track_flags(i == 0 ? 0 : 1, kind, 0), 12,
-                                                y, int16_t(x + 100 * i), reference});
+      board::append_point(board::kTrackBuffer, {board::track_flags(i == 0 ? 0 : 1, kind, 0), 12, y,
+                                                int16_t(x + 100 * i), reference});
   }
 };
 
@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"corners_reversed", {100, 200, -100, -200}, true},
                     WindowCase{"one_mil_short", {-100, -200, 99, 200}, false},
                     WindowCase{"one_grid_step_short", {-50, -200, 100, 200}, false},
-                    WindowCase{"far_side_of_zero", {200, 300, 30000, 30000}, false}),
+                    // Compared unsigned, -500 would lie beyond 500 and the
+                    // window would hold everything but the box.
+                    WindowCase{"across_zero_wider_than_box", {-500, -500, 500, 500}, true},
+                    WindowCase{"beside_the_box", {200, 300, 30000, 30000}, false}),
     [](const testing::TestParamInfo<WindowCase>& row) { return std::string(row.param.name); });
 
 // Catches a copied module left where it was or turned and mirrored by the
@@ -87,6 +90,30 @@ TEST_F(Blocks, CopyOfAModuleWithItsTracksLandsAtTheOffset) {
   EXPECT_EQ(t[5], (Point{1, 3100, 2050}));
   EXPECT_EQ(board::point_record(board::kTrackBuffer, 3).reference_word(), pad);
   EXPECT_TRUE(board::board_modified());
+}
+
+// Catches Move re-placing a solder-side module with the current placement
+// side (it would be mirrored while its tracks are only shifted), and zone
+// outlines left behind.
+TEST_F(Blocks, MoveAllShiftsModulesAsTheyStandWithTracksAndOutlines) {
+  const uint16_t m = test_support::add_module({1000, 1200, 1000, 1400, 1, 0, 1, 1});
+  const board::ModuleHeader h = board::module_at(m);
+  h.set_side(board::kSolderSide);
+  h.set_orientation(1);
+  const board::PadRecord pad = board::pad_at(board::first_pad(m));
+  const int16_t pad_y = pad.y(), pad_x = pad.x();
+  add_track(1100, 1350, 0);
+  board::append_point(board::kZoneBuffer, {0x10, 0, 1050, 1050, 0});
+  board::append_point(board::kZoneBuffer, {0x11, 0, 5000, 1050, 0});
+  editing::block_move_all({900, 900, 1300, 1400, 0}, 100, -200);
+  EXPECT_EQ(h.side(), board::kSolderSide);
+  EXPECT_EQ(h.orientation(), 1);
+  EXPECT_EQ(h.y_min(), 1100);
+  EXPECT_EQ(h.x_min(), 800);
+  EXPECT_EQ(pad.y(), pad_y + 100);
+  EXPECT_EQ(pad.x(), pad_x - 200);
+  EXPECT_EQ(points(board::kTrackBuffer)[2], (Point{1, 1200, 1350}));
+  EXPECT_EQ(points(board::kZoneBuffer)[1], (Point{0x11, 5100, 850}));
 }
 
 // Catches a window that selects the module when it misses the box by one

@@ -196,22 +196,27 @@ TEST_F(Texts, EditTextTypeCopperKeepsTheLayer) {
   EXPECT_EQ(board::free_text_at(28).text_type(), board::kSilkText);
 }
 
-// Catches Place that loses the earlier pick, and Rotate that changes the
-// setting while a text lies under the cursor.
+// Catches Place that loses the pick made earlier in the command (or keeps
+// one from an earlier command), and Rotate that changes the setting while
+// a text lies under the cursor.
 TEST_F(Texts, TextPlaceAndRotateAtEnter) {
-  start("{ENTER}{ESC}{ENTER}{ESC}{ENTER}{ENTER}{ESC}{ENTER}{ESC}");
+  start("{ENTER}{DOWN}{DOWN}{ENTER}{ESC}{ENTER}{ESC}{ENTER}{ENTER}{ESC}{ENTER}{ESC}");
   const uint16_t t = add_text(4, 1000, 1000, 0, board::kSilkText);
   at_cursor(1010, 990);
-  editing::text_place_at_enter();  // picks the text and centres it
-  EXPECT_EQ(board::free_text_at(t).y(), 1010);
-  EXPECT_EQ(board::free_text_at(t).x(), 990);
+  editing::text_place_at_enter();  // picks the text, then moves it to empty board
+  const shell::CursorView& v = shell::cursor_view();
+  const int16_t y = v.cursor_board_y, x = v.cursor_board_x;
+  ASSERT_NE(y, 1010);
+  EXPECT_EQ(board::free_text_at(t).y(), y);
+  EXPECT_EQ(board::free_text_at(t).x(), x);
   at_cursor(8000, 8000);
-  editing::text_place_at_enter();  // on empty board: the earlier pick
-  EXPECT_EQ(board::free_text_at(t).y(), 8000);
+  editing::text_place_at_enter();  // a new command on empty board: nothing picked
+  EXPECT_EQ(board::free_text_at(t).y(), y);
+  at_cursor(y, x);
   editing::text_settings().rotation = 0;
   editing::text_rotate_at_enter();  // on the text twice
   EXPECT_EQ(board::free_text_at(t).rotation(), 2);
-  at_cursor(0, 0);
+  at_cursor(9000, 9000);
   editing::text_rotate_at_enter();  // on empty board: the setting
   EXPECT_EQ(editing::text_settings().rotation, 3);
   EXPECT_TRUE(sentinel_waiting());

@@ -297,6 +297,27 @@ TEST_F(PlaceModule, MoveRemovesTracksOverPadsAndPutBackKeepsThemGone) {
   EXPECT_EQ(s.picked_module, kNoRecord);
 }
 
+// Catches a removal that leaves the tracks over the module's pads, does not
+// mark the board, or loses the ties of a later module's tracks.
+TEST_F(PlaceModule, RemovePlacedModuleTakesItsTracksAlong) {
+  start("");
+  board::BoardState& s = board::board_state();
+  const uint16_t a = put_library_module_on_board();
+  editing::place_module(a, 5000, 5000);  // "Both" pad at (5000, 5100)
+  const std::vector<uint8_t> image = library_module();
+  const uint16_t b = editing::append_library_image(image, "B");
+  const uint16_t b_pad = board::first_pad(b);
+  board::append_point(board::kTrackBuffer, {board::track_flags(0, 0, 0), 20, 5000, 5050, b_pad});
+  board::append_point(board::kTrackBuffer, {board::track_flags(1, 0, 0), 20, 5000, 5150, b_pad});
+  s.modified = false;
+  ASSERT_TRUE(editing::remove_placed_module(a));
+  EXPECT_EQ(board::point_record(board::kTrackBuffer, 1).join_flag(), 0);
+  EXPECT_EQ(board::point_record(board::kTrackBuffer, 0).reference_word(), b_pad - 126);
+  EXPECT_EQ(s.module_end, 48 + 126);
+  EXPECT_TRUE(board::board_modified());
+  EXPECT_FALSE(editing::remove_placed_module(50));  // no record starts there
+}
+
 // Catches Get that compares whole names instead of the beginning shared
 // with Find, or that does not move the module to the cursor.
 TEST_F(PlaceModule, GetFindsByTheBeginningOfTheName) {

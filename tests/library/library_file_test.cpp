@@ -4,16 +4,22 @@
 #include "library/library_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "board/module_record.h"
 #include "board/board_builder.h"
+#include "board/module_record.h"
+#include "editing/module_commands.h"
 #include "library/library_work_buffer.h"
 #include "library/module_directory.h"
+#include "shell/cursor_view.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -96,7 +102,7 @@ TEST_F(LibraryFile, WriteGivesTheFileLayoutAndLoadGivesTheModuleBack) {
   EXPECT_EQ(le16(&file[46]), 156);
   EXPECT_EQ(file[8], 0xAA);
   EXPECT_EQ(file[10], 1);
-  EXPECT_EQ(int16_t(le16(&file[12])), 900);   // extent from the outline only
+  EXPECT_EQ(int16_t(le16(&file[12])), 900);  // extent from the outline only
   EXPECT_EQ(int16_t(le16(&file[14])), 1100);
   EXPECT_EQ(int16_t(le16(&file[16])), 800);
   EXPECT_EQ(int16_t(le16(&file[18])), 1200);
@@ -108,9 +114,35 @@ TEST_F(LibraryFile, WriteGivesTheFileLayoutAndLoadGivesTheModuleBack) {
 
   const WorkBufferCopy written = sections();
   library::empty_work_buffer();
-  ASSERT_TRUE(library::load_library_module());
+  shell::shell_state().workspace = 0;  // the library editor is showing
+  const bool loaded = library::load_library_module();
+  shell::shell_state().workspace = 1;
+  ASSERT_TRUE(loaded);
   EXPECT_TRUE(sections() == written);
   EXPECT_EQ(library::library_editor_state().anchor_y, 1000);
+  // The view is fitted to the module: centred on the middle of its extent.
+  EXPECT_EQ(shell::cursor_view().view_y, 1000);
+  EXPECT_EQ(shell::cursor_view().view_x, 1000);
+  EXPECT_TRUE(sentinel_waiting());
+}
+
+// Catches a written module that Place > Module > Load does not take whole:
+// the 156 bytes are appended and, placed at their library anchor, stay as
+// they are but for the module name.
+TEST_F(LibraryFile, PlacingTheWrittenModuleAppendsItsBytes) {
+  start("M2{ENTER}M2.LIB{ENTER}");
+  build_module();
+  ASSERT_TRUE(library::write_library_module());
+  std::vector<uint8_t> file = file_bytes("M2");
+  ASSERT_EQ(file.size(), 156u);
+  shell::cursor_view().cursor_board_y = 1000;
+  shell::cursor_view().cursor_board_x = 1000;
+  std::rename((host() / "M2").c_str(), (host() / "M2.LIB").c_str());
+  ASSERT_EQ(editing::load_module(), 48);
+  EXPECT_EQ(board::board_state().module_end, 48 + 156);
+  std::memcpy(&file[38], "M2      ", 8);
+  const auto& modules = board::board_state().module_buffer;
+  EXPECT_EQ(std::vector<uint8_t>(modules.begin() + 48, modules.begin() + 48 + 156), file);
   EXPECT_TRUE(sentinel_waiting());
 }
 
@@ -210,6 +242,32 @@ TEST_F(LibraryFile, UpdateWithoutNameAsksForOne) {
   EXPECT_STREQ(files::file_names().remembered[files::kLibrarySlot], "ASKED");
 }
 
+// Catches an Update that destroys the previous module file when the disk
+// fills, or leaves its temporary file behind.
+TEST_F(LibraryFile, FailedUpdateKeepsThePreviousFile) {
+  start("x");
+  put_file("BIG", {'o', 'l', 'd'});
+  files::set_current_name("BIG");
+  files::remember_name(files::kLibrarySlot);
+  for (int i = 0; i < 300; ++i) add_pad("1", board::kBothSidesPad, int16_t(i), int16_t(i));
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const rlimit limit{4096, unlimited.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const bool written = library::update_library_module();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(file_bytes("BIG"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  size_t files_left = 0;
+  for (const auto& e : std::filesystem::directory_iterator(host())) {
+    (void)e;
+    ++files_left;
+  }
+  EXPECT_EQ(files_left, 1u);
+  EXPECT_TRUE(sentinel_waiting());
+}
+
 struct ExtentRow {
   const char* name;
   std::vector<int16_t> outline;  // y, x pairs
@@ -225,7 +283,8 @@ class Extent : public testing::TestWithParam<ExtentRow> {};
 TEST_P(Extent, SignedFromTheFirstPoint) {
   board::make_fresh_board_state();
   const ExtentRow& r = GetParam();
-  for (size_t i = 0; i < r.outline.size(); i += 2) add_outline_point(i != 0, r.outline[i], r.outline[i + 1]);
+  for (size_t i = 0; i < r.outline.size(); i += 2)
+    add_outline_point(i != 0, r.outline[i], r.outline[i + 1]);
   for (size_t i = 0; i < r.pads.size(); i += 2) add_pad("1", 3, r.pads[i], r.pads[i + 1]);
   const library::LibraryExtent e = library::work_buffer_extent();
   EXPECT_EQ(e.y_min, r.extent.y_min);
@@ -236,11 +295,12 @@ TEST_P(Extent, SignedFromTheFirstPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Extent,
-    testing::Values(ExtentRow{"outline_only_counts", {100, 200, 300, 50}, {5000, 5000}, {100, 300, 50, 200}},
-                    ExtentRow{"pads_without_outline", {}, {400, 100, 200, 700}, {200, 400, 100, 700}},
-                    ExtentRow{"below_zero", {-300, -100, 200, 100}, {}, {-300, 200, -100, 100}},
-                    ExtentRow{"past_20000", {21000, 25000, 20500, 22000}, {}, {20500, 21000, 22000, 25000}},
-                    ExtentRow{"nothing", {}, {}, {20000, 0, 20000, 0}}),
+    testing::Values(
+        ExtentRow{"outline_only_counts", {100, 200, 300, 50}, {5000, 5000}, {100, 300, 50, 200}},
+        ExtentRow{"pads_without_outline", {}, {400, 100, 200, 700}, {200, 400, 100, 700}},
+        ExtentRow{"below_zero", {-300, -100, 200, 100}, {}, {-300, 200, -100, 100}},
+        ExtentRow{"past_20000", {21000, 25000, 20500, 22000}, {}, {20500, 21000, 22000, 25000}},
+        ExtentRow{"nothing", {}, {}, {20000, 0, 20000, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

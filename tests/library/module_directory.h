@@ -24,7 +24,9 @@ class ModuleDirectory : public ::testing::Test {
  protected:
   static constexpr char kSentinel = 'Z';  // typed last: still waiting when no extra key was taken
 
-  static std::string folder() { return std::string("L").append(std::to_string(getpid() % 10000000)); }
+  static std::string folder() {
+    return std::string("L").append(std::to_string(getpid() % 10000000));
+  }
   static std::filesystem::path host() {
     return std::filesystem::path(PCB_WORKSPACE) / "MODULE" / folder();
   }

@@ -20,7 +20,7 @@ namespace netlist_test {
 
 class NetlistTest : public testing::Test {
  protected:
-  void SetUp() override { start("");  }
+  void SetUp() override { start(""); }
 
   // A fresh machine whose script is `keys` (after the adapter letter).
   void start(const std::string& keys) {

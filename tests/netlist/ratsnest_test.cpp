@@ -10,6 +10,7 @@
 #include "board/board_buffers.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
+#include "editing/module_commands.h"
 #include "netlist/compile.h"
 #include "netlist/force_vectors.h"
 #include "netlist/net_buffer.h"
@@ -163,6 +164,31 @@ TEST_F(Ratsnest, VectorTwiceRestoresTheScreen) {
   EXPECT_EQ(pixel_at(C, C), kVectorColour);
   netlist::draw_force_vector(u1, kVectorColour);
   EXPECT_EQ(board_area_pixels(), before);
+}
+
+// Catches a move that leaves the module's shown lines behind or loses
+// them: Move picks U2 (its lines go with the drag image), the drag follows
+// the cursor, and the drop shows the lines again at the new place.
+TEST_F(Ratsnest, MovingAModuleTakesItsShownLinesAlong) {
+  netlist::draw_all_links();
+  shell::CursorView& v = shell::cursor_view();
+  v.cursor_board_y = int16_t(C - 200);
+  v.cursor_board_x = int16_t(C + 600);  // on pad C, U2's anchor
+  ASSERT_TRUE(editing::pick_module());
+  EXPECT_EQ(netlist::link_at(0).shown(), 0);
+  EXPECT_EQ(pixel_at(C - 200, C), kRatsColour);  // now the drag image's line
+  v.cursor_board_y = int16_t(C + 200);
+  v.cursor_moved = true;
+  editing::drag_module();
+  EXPECT_EQ(pixel_at(C - 200, C), 0);      // the old line is gone
+  EXPECT_EQ(pixel_at(C, C), kRatsColour);  // A to C, now 400 mils lower
+  editing::drop_module();
+  EXPECT_EQ(netlist::link_at(0).shown(), 1);
+  EXPECT_EQ(netlist::link_at(1).shown(), 1);
+  EXPECT_EQ(pixel_at(C, C), kRatsColour);
+  display::redraw();
+  EXPECT_EQ(pixel_at(C, C), kRatsColour);
+  EXPECT_EQ(pixel_at(C - 200, C), 0);
 }
 
 }  // namespace

@@ -93,23 +93,28 @@ TEST(ScriptDelivery, FlushGivesTheScriptKeyBack) {
   EXPECT_EQ(bios::read_key(), 0x316E);
 }
 
-// Catches mouse items that do not reach the driver, or that are taken while
-// a key still waits in the buffer.
+// Catches mouse items that do not reach the driver, that are taken while a
+// key still waits in the buffer, or that a mere look at the mouse takes
+// (only the program's look at the keyboard, when it waits for input, does).
 TEST(ScriptDelivery, MouseItemsActOnTheDriver) {
   machine::start(test_machine::headless("k{@mouse 100 200}{@left}{@right}{@right}"));
   EXPECT_EQ(bios::read_key(), 0x256B);
-  uint16_t buttons = 0xFFFF;
+  uint16_t buttons = 0xFFFF, code = 0;
   int16_t x = 0, y = 0;
-  mouse::read(&buttons, &x, &y);  // this look moves the mouse
+  mouse::read(&buttons, &x, &y);
+  EXPECT_NE(x, 100);  // a look at the mouse alone delivers nothing
+  EXPECT_FALSE(bios::check_key(&code));  // this look moves the mouse
+  mouse::read(&buttons, &x, &y);
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 200);
   EXPECT_EQ(buttons, 0);
   uint16_t count = 0;
-  mouse::presses(0, &count, &x, &y);  // this look clicks left
+  EXPECT_FALSE(bios::check_key(&code));  // this look clicks left
+  mouse::presses(0, &count, &x, &y);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(x, 100);
-  mouse::read(&buttons, &x, &y);
-  mouse::read(&buttons, &x, &y);
+  bios::check_key(&code);
+  bios::check_key(&code);
   mouse::presses(1, &count, &x, &y);
   EXPECT_EQ(count, 2);
   EXPECT_TRUE(machine::script_done());

@@ -42,7 +42,9 @@ uint32_t speed(const uint16_t* w, int n) {
   return logged("speed " + std::to_string(n > 0 ? w[0] : 0) + " units" +
                 std::to_string(n > 1 ? w[1] : 0));
 }
-uint32_t third(const uint16_t* w, int n) { return logged("third " + std::to_string(n > 0 ? w[0] : 0)); }
+uint32_t third(const uint16_t* w, int n) {
+  return logged("third " + std::to_string(n > 0 ? w[0] : 0));
+}
 uint32_t pen(const uint16_t* w, int n) { return logged("pen " + std::to_string(n > 0 ? w[0] : 0)); }
 uint32_t draw(const uint16_t* w, int n) {
   const uint8_t* b = block(w, n, plot::kPointBlockBytes);
@@ -75,11 +77,11 @@ uint32_t start(const uint16_t*, int) {
   const struct {
     uint16_t offset;
     dos::FarProc proc;
-  } entries[] = {{plot::entry::kPort, port},     {plot::entry::kBeginPlot, begin},
-                 {plot::entry::kEndPlot, end},   {plot::entry::kPenSpeed, speed},
+  } entries[] = {{plot::entry::kPort, port},        {plot::entry::kBeginPlot, begin},
+                 {plot::entry::kEndPlot, end},      {plot::entry::kPenSpeed, speed},
                  {plot::entry::kThirdValue, third}, {plot::entry::kSelectPen, pen},
-                 {plot::entry::kDraw, draw},     {plot::entry::kCircle, circle},
-                 {plot::entry::kPaperSize, paper}, {plot::entry::kFlash, flash}};
+                 {plot::entry::kDraw, draw},        {plot::entry::kCircle, circle},
+                 {plot::entry::kPaperSize, paper},  {plot::entry::kFlash, flash}};
   for (const auto& e : entries) dos::register_far_proc({e.offset, s}, e.proc);
   return 0;
 }

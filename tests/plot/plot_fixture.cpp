@@ -9,6 +9,7 @@
 #include "plot/plot_output.h"
 #include "plot/plot_settings.h"
 #include "plot/plotter_interface.h"
+#include "plot/tool_list.h"
 #include "shell/editor_fixture.h"
 
 namespace test_support {
@@ -19,6 +20,7 @@ void start_plot_machine(const std::string& keys) {
   plot::reset_plot_settings();
   plot::reset_pen_tables();
   plot::reset_plot_run();
+  plot::tool_list() = plot::ToolList{};
   plot::plotter_calls() = plot::PlotterCalls{};
   plot::ask_paper_extents();
   logging_plotter().calls.clear();
@@ -26,7 +28,8 @@ void start_plot_machine(const std::string& keys) {
 }
 
 void add_module_with_pads(std::initializer_list<PadSpec> pads, uint8_t side) {
-  const uint32_t length = board::kModuleHeaderBytes + uint32_t(pads.size()) * board::kPadRecordBytes;
+  const uint32_t length =
+      board::kModuleHeaderBytes + uint32_t(pads.size()) * board::kPadRecordBytes;
   std::vector<uint8_t> image(length, 0);
   const board::ModuleHeader h{{image.data(), 0}};
   h.set_magic(board::kModuleMagic);

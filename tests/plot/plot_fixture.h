@@ -1,10 +1,10 @@
 #pragma once
 // An editor machine with the logging plotter driver loaded and the plot
 // state fresh, and small board records for the plot tests.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "board/board_operations.h"
 #include "logging_plotter.h"

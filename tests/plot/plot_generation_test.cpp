@@ -86,6 +86,16 @@ TEST_F(PlotTest, DiagonalBodyStaysInsideItsCopper) {
   }
 }
 
+// Catches an oval with equal sides plotted as a rectangle of no width (with
+// the narrow-pen message) instead of one round.
+TEST_F(PlotTest, OvalWithEqualSidesIsARound) {
+  fixed_pen(10);
+  plot::plot_oval(1000, 2000, 60, 60);
+  EXPECT_EQ(drawing_calls(),
+            (Calls{"circle 1000,2000 r25", "circle 1000,2000 r15", "circle 1000,2000 r5"}));
+  EXPECT_EQ(plot::plot_run().narrow_objects, 0);
+}
+
 // Catches a 16-bit wrap before clipping: at scale 16 a point 30,000 mils
 // away would wrap; the line must end at the window's edge instead.
 TEST_F(PlotTest, FarPointIsClippedBeforeItWraps) {
@@ -100,7 +110,7 @@ TEST_F(PlotTest, ObjectsOutsideTheWindowAreSkippedAndLinesCut) {
   fixed_pen(10);
   plot::plot_settings().origin_y = 1000;
   plot::plot_settings().origin_x = 1000;
-  plot::plot_round(990, 1500, 60);   // centre above the window
+  plot::plot_round(990, 1500, 60);  // centre above the window
   plot::plot_rectangle(1500, 990, 60, 60);
   EXPECT_TRUE(drawing_calls().empty());
   plot::plot_stroke(500, 1500, 1500, 1500);
@@ -153,7 +163,35 @@ TEST_F(PlotTest, SolderMaskGrowsPadsByTheGuard) {
                         {board::kTextPad, 60, 60, 0, board::kComponentPad, 1200, 1000}});
   plot::plot_solder_mask_pass();
   EXPECT_EQ(calls_starting("circle").front(), "circle 1000,1000 r30");
-  for (const std::string& c : calls_starting("circle")) EXPECT_NE(c.find("1000,1000"), std::string::npos);
+  for (const std::string& c : calls_starting("circle"))
+    EXPECT_NE(c.find("1000,1000"), std::string::npos);
+}
+
+// Catches a solder-mask pass that takes the wrong pads or vias, or calls
+// the driver in another order: pen choice, then the object, pad by pad.
+TEST_F(PlotTest, SolderMaskCallSequenceOnASmallBoard) {
+  plot::pen_tables().pens[0].width = 30;
+  plot::pen_tables().pens[1].width = 60;
+  plot::plot_settings().pen = plot::kAutoSelectPen;
+  plot::plot_settings().guard = 10;
+  plot::plot_settings().side = plot::kPlotSolderSide;
+  add_module_with_pads({{board::kCirclePad, 40, 40, 0, kBoth, 1000, 1000},
+                        {board::kSmdPad, 40, 80, 0, board::kComponentPad, 1000, 2000},
+                        {board::kRectanglePad, 20, 60, 1, board::kSolderPad, 2000, 1000}});
+  add_track_point(0, board::kThroughVia, 0, 20, 3000, 3000);
+  add_track_point(1, board::kThroughVia, 1, 20, 3000, 3000);
+  add_track_point(0, board::kBuriedVia, 1, 20, 3500, 3500);  // layer 2 only: not on layer 1
+  add_track_point(1, board::kBuriedVia, 1, 20, 3500, 3500);
+  plot::plot_solder_mask_pass();
+  EXPECT_EQ(log(),
+            (Calls{// the 40-mil circle grown to 60: pen 2 (60 mils), one circle of 0 left
+                   "pen 2", "speed 0 units0", "third 0",
+                   // the turned 20 x 60 rectangle: 80 along Y by 40 along X, pen 1
+                   // (30 mils), one outline inset by 15 (D = 10, then -40)
+                   "pen 1", "speed 0 units0", "third 0", "draw 1975,995 2025,995",
+                   "draw 2025,995 2025,1005", "draw 2025,1005 1975,1005", "draw 1975,1005 1975,995",
+                   // the through via grown to 40: pen 1, circle of radius 5
+                   "pen 1", "speed 0 units0", "third 0", "circle 3000,3000 r5"}));
 }
 
 // Catches a silk screen drawn with the wrong pen or filled.
@@ -187,7 +225,8 @@ class AutoPenTest : public ::testing::TestWithParam<AutoPenCase> {
 // the later of two equal pens.
 TEST_P(AutoPenTest, WidestPenNotAboveTheObject) {
   plot::PenTables& t = plot::pen_tables();
-  const uint8_t widths[plot::kPenCount] = {10, 0, 25, 15, 25, 40, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+  const uint8_t widths[plot::kPenCount] = {10, 0,  25, 15, 25, 40, 10, 10,
+                                           10, 10, 10, 10, 10, 10, 10, 10};
   for (int i = 0; i < plot::kPenCount; ++i) t.pens[size_t(i)].width = widths[i];
   plot::plot_settings().pen = plot::kAutoSelectPen;
   plot::choose_pen(plot::kLineShape, GetParam().width, GetParam().width);
@@ -210,8 +249,8 @@ TEST_F(PlotTest, PhotoModeFlashesExactApertures) {
   t.apertures[0] = {8, 8, plot::kLineShape};
   t.apertures[1] = {60, 40, plot::kRectangleShape};
   t.apertures[2] = {20, 20, plot::kLineShape};
-  plot::plot_round(1000, 2000, 77);             // rounds always flash
-  plot::plot_rectangle(1000, 3000, 60, 40);     // exact: one flash
+  plot::plot_round(1000, 2000, 77);                   // rounds always flash
+  plot::plot_rectangle(1000, 3000, 60, 40);           // exact: one flash
   plot::plot_track_body(1000, 1000, 1000, 2000, 20);  // exact line: one stroke
   EXPECT_EQ(drawing_calls(),
             (Calls{"flash 2000,1000", "flash 3000,1000", "draw 1000,1000 2000,1000"}));

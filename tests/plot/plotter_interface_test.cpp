@@ -1,11 +1,15 @@
 // The plotter-driver calls: error codes, the block orders, move and draw,
 // and a missing driver.
+#include "plot/plotter_interface.h"
+
 #include <gtest/gtest.h>
 
+#include "config/configuration_area.h"
+#include "plot/plot_commands.h"
+#include "plot/plot_job.h"
 #include "plot/plot_settings.h"
 #include "plot/plot_status.h"
 #include "plot/plotter_driver.h"
-#include "plot/plotter_interface.h"
 #include "plot_fixture.h"
 #include "shell/editor_fixture.h"
 
@@ -76,28 +80,34 @@ TEST_P(BlockOrderTest, PointsGoInTheOrderOfTheMode) {
   plot::plotter_call(plot::kMoveFunction, 10, 20);
   plot::plotter_call(plot::kDrawFunction, 30, 40);
   plot::plotter_call(plot::kCircleFunction, 50, 60, 7);
-  EXPECT_EQ(logging_plotter().calls,
-            (std::vector<std::string>{c.draw, c.circle}));
+  EXPECT_EQ(logging_plotter().calls, (std::vector<std::string>{c.draw, c.circle}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BlockOrderTest,
-    ::testing::Values(OrderCase{"PenPlotter", false, false, "draw 10,20 30,40", "circle 50,60 r7"},
-                      OrderCase{"PenRotated", false, true, "draw 7980,10 7960,30",
-                                "circle 7940,50 r7"},
-                      OrderCase{"Photo", true, false, "draw 20,10 40,30", "circle 50,60 r7"},
-                      OrderCase{"PhotoIgnoresRotation", true, true, "draw 20,10 40,30",
-                                "circle 50,60 r7"}),
+    ::testing::Values(
+        OrderCase{"PenPlotter", false, false, "draw 10,20 30,40", "circle 50,60 r7"},
+        OrderCase{"PenRotated", false, true, "draw 7980,10 7960,30", "circle 7940,50 r7"},
+        OrderCase{"Photo", true, false, "draw 20,10 40,30", "circle 50,60 r7"},
+        OrderCase{"PhotoIgnoresRotation", true, true, "draw 20,10 40,30", "circle 50,60 r7"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Catches a call into a driver that is not there.
+// Catches a call into a driver that is not there, and a panel that does
+// not name the configured driver then.
 TEST_F(PlotTest, MissingDriverMakesNoCall) {
   plot::plotter_driver().present = false;
   plot::plotter_calls().calls = 0;
   for (uint8_t f : {0, 1, 2, 3, 5, 6, 9, 0x0B, 0x0F, 0x10, 0x13})
     EXPECT_EQ(plot::plotter_call(f, 1, 2, 3), 0);
+  config::ConfigurationArea(config::configuration_area())
+      .set_text(config::kPlotterDriverName, "PLOTTER7.DRV");
+  plot::open_plot_menu();
+  plot::run_plot(5);
   EXPECT_EQ(plot::plotter_calls().calls, 0);
   EXPECT_TRUE(log().empty());
+  char head[plot::kPlotStatusChars + 1], values[plot::kPlotStatusChars + 1];
+  plot::format_plot_status(head, values);
+  EXPECT_EQ(std::string(values).substr(0, 10), "PLOTTER7 A");
 }
 
 // Catches paper extents not taken from the driver's far pointer.

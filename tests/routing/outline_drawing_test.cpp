@@ -3,8 +3,10 @@
 
 #include <ostream>
 
+#include "autorouter/router_state.h"
 #include "routing/menu_tables_outline.h"
 #include "routing_fixture.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -39,12 +41,13 @@ TEST_P(EdgeRubber, RubberEndObeysTheAngleRule) {
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored[1], (Point{1, int16_t(1000 + c.stored_y), int16_t(1000 + c.stored_x)}));
 }
-INSTANTIATE_TEST_SUITE_P(
-    Rule, EdgeRubber,
-    testing::Values(RubberCase{"long_x_short_y_straight", 50, 150, 0, 150},
-                    RubberCase{"close_to_diagonal", 100, 150, 100, 100},
-                    RubberCase{"long_y_upwards_straight", -300, 100, -300, 0}),
-    [](const testing::TestParamInfo<RubberCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rule, EdgeRubber,
+                         testing::Values(RubberCase{"long_x_short_y_straight", 50, 150, 0, 150},
+                                         RubberCase{"close_to_diagonal", 100, 150, 100, 100},
+                                         RubberCase{"long_y_upwards_straight", -300, 100, -300, 0}),
+                         [](const testing::TestParamInfo<RubberCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // Catches a zero-length vertex added by a second Begin, a Begin that does
 // not fix the vertex, and End that drops the rubber end.
@@ -150,15 +153,35 @@ TEST_F(ZoneDrawing, OutlinesPendUntilEscapeAndTheWidthComesBack) {
   EXPECT_EQ(routing::route_parameters().defaults[routing::kTrackWidth], 12);
 }
 
-// Catches a Seed that drops the pending outlines when nothing can fill them.
-TEST_F(ZoneDrawing, SeedWithoutAFillerKeepsTheOutlinesPending) {
+// Catches a Seed that does not hand the outline to the zone filler with the
+// zone type and the grid-wide track width, or that keeps the width of the
+// zone afterwards; and a second Seed without outlines that fills anything.
+TEST_F(ZoneDrawing, SeedFillsWithTheZoneWidthThenRestoresIt) {
+  autorouter::make_fresh_router_state();
+  shell::shell_state().free_system_memory = 0x9000;  // room for the routing grid
+  routing::set_route_parameter(routing::kTrackWidth, 12);
   move_to(1000, 1000);
   routing::zone_begin();
-  move_to(1000, 1500);
+  for (const routing::BoardPoint& p :
+       {routing::BoardPoint{1000, 1500}, {1500, 1500}, {1500, 1000}, {1000, 1000}}) {
+    move_to(p.y, p.x);
+    routing::zone_begin();
+  }
   routing::zone_end();
+  move_to(1250, 1250);
   routing::zone_seed();
-  EXPECT_EQ(board::board_state().zone_count, 2);
-  EXPECT_EQ(shell::edit_mode(), routing::kZonesPendingMode);
+  const board::BoardState& s = board::board_state();
+  EXPECT_EQ(s.zone_count, 0);
+  EXPECT_EQ(shell::edit_mode(), 0);
+  ASSERT_GT(s.track_count, 0);
+  const board::PointRecord first = board::point_record(board::kTrackBuffer, 0);
+  EXPECT_EQ(first.point_kind(), board::kCopperFill);
+  EXPECT_EQ(first.width(), 50);
+  EXPECT_EQ(routing::current_track_width(), 12);
+
+  const uint16_t count = s.track_count;
+  routing::zone_seed();
+  EXPECT_EQ(s.track_count, count);
   EXPECT_TRUE(routing_test::beeped());
 }
 

@@ -177,6 +177,11 @@ TEST_P(BoardConsumers, StayInsideTheBuffers) {
   fill_tails();
   const Tails guarded = tails();
 
+  // A highlighted net from the first track record, pad or not; left as
+  // nothing for the tests that follow in this process.
+  struct HighlightOff {
+    ~HighlightOff() { display::drawing_state().highlighted_net = 0; }
+  } highlight_off;
   if (tracks > 0)
     display::drawing_state().highlighted_net =
         board::point_record(board::kTrackBuffer, 0).reference_word();

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "board/board_operations.h"
 #include "case_name.h"
 #include "shell/find_command.h"
 #include "shell/menu_tables_view.h"
@@ -107,6 +108,24 @@ TEST(FindBar, NotFoundLeavesTheViewAlone) {
     EXPECT_TRUE(view_test::beeped()) << typed;
     EXPECT_EQ(shell::view_settings().last_find_module, kNoFind);
   }
+}
+
+// Catches a continuation from an offset that went stale: once a module
+// was removed, the module found last is forgotten and an empty answer
+// finds nothing. (Without that, the old offset of U12 is where U1X starts
+// after R1, of the same length as U12, is removed, and the search would go
+// on after U1X, skipping it, to U13.)
+TEST(FindBar, RemovingAModuleForgetsTheLastFind) {
+  view_test::start("u1{ENTER}{ENTER}");
+  const Board b = three_modules();
+  view_test::add_module({6000, 7000, {"U13"}});
+  shell::open_find_bar();
+  shell::find_module();
+  ASSERT_EQ(shell::view_settings().last_find_module, b.u12);
+  ASSERT_TRUE(board::remove_module(b.r1));
+  shell::find_module();
+  EXPECT_TRUE(view_test::beeped());
+  EXPECT_EQ(cursor_view().view_y, 2000);  // still at U12, where the first Find went
 }
 
 // Catches the bar's prompt item not running the search on Enter.

@@ -1,0 +1,186 @@
+// Manual routing, Delete > Track, board edges and zone outlines through the
+// headless editor, with the board files it writes compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editor_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void put16(std::string& s, size_t at, int v) {
+  s[at] = char(v & 0xFF);
+  s[at + 1] = char((v >> 8) & 0xFF);
+}
+
+std::string header(int module_end, int edges, int tracks, int zones) {
+  std::string h(48, '\0');
+  h[8] = char(0xAC);
+  h[11] = 1;  // two layers
+  put16(h, 28, 48);
+  put16(h, 30, module_end);
+  put16(h, 32, module_end);
+  put16(h, 34, edges);
+  put16(h, 36, tracks);
+  put16(h, 38, zones);
+  put16(h, 46, zones);
+  return h;
+}
+
+// A point record: flags, width, Y, X, reference word.
+std::string point(int flags, int width, int y, int x, int reference) {
+  std::string p(8, '\0');
+  p[0] = char(flags);
+  p[1] = char(width);
+  put16(p, 2, y);
+  put16(p, 4, x);
+  put16(p, 6, reference);
+  return p;
+}
+
+std::string pad(const char* name, int y, int x) {
+  std::string p(24, '\0');
+  p.replace(0, 4, name);
+  p.replace(4, 8, "N1      ");
+  p[12] = 1;  // circle
+  put16(p, 13, 60);
+  put16(p, 15, 60);
+  p[18] = 3;  // both sides
+  p[19] = 32;
+  put16(p, 20, y);
+  put16(p, 22, x);
+  return p;
+}
+
+// One module with two pads of net N1 at (750, 1550) and (1050, 1850); the
+// editor starts with the cursor on the module's anchor (900, 1700).
+std::string module(int dx = 0) {
+  std::string m(48, '\0');
+  m.replace(0, 8, "STAMP   ");
+  m[8] = char(0xAA);
+  m[10] = 1;
+  put16(m, 12, 720);
+  put16(m, 14, 1080);
+  put16(m, 16, 1520 + dx);
+  put16(m, 18, 1880 + dx);
+  put16(m, 20, 900);
+  put16(m, 22, 1700 + dx);
+  put16(m, 28, 48);
+  put16(m, 30, 48);
+  put16(m, 32, 48);
+  put16(m, 34, 96);
+  put16(m, 36, 96);
+  m.replace(38, 8, "U1      ");
+  put16(m, 46, 96);
+  return m + pad("1   ", 750, 1550 + dx) + pad("2   ", 1050, 1850 + dx);
+}
+constexpr int kPadA = 96;  // the first pad's offset in the module buffer
+constexpr int kModuleEnd = 48 + 96;
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string repeat(const char* key, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += key;
+  return s;
+}
+
+// Catches a hand-routed track stored with the wrong flags, widths, via
+// records or reference word, and Delete > Track that leaves a segment
+// joined (the saved board would still show it).
+TEST(RoutingRun, TrackThroughAViaSavedThenDeleted) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  std::ofstream(design / "SMALL.PCB", std::ios::binary) << header(kModuleEnd, 0, 0, 0) + module();
+  const std::string route =
+      "rNC" + repeat("{UP}", 3) + repeat("{LEFT}", 3) +   // compile; to the first pad
+      "B{ESC}" +                                          // Begin; the first link is the target
+      repeat("{RIGHT}", 3) + "O" +                        // a via to layer 1
+      repeat("{DOWN}", 6) + "B" + repeat("{RIGHT}", 3) +  // a vertex, then the second pad
+      "E" +                                               // End: back to the top line
+      "qwOUT.PCB{ENTER}" +                                // Write to File
+      "dOD" + "T" + "{ESC}{ESC}" +                        // Delete > Object > Track at the pad
+      "qwOUT2.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, "A " + route, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+
+  const std::string routed = header(kModuleEnd, 0, 5, 0) + module() +
+                             point(0x10, 15, 750, 1550, kPadA) +  // start on the pad, layer 2
+                             point(0x17, 45, 750, 1700, kPadA) +  // through via, its size
+                             point(0x01, 15, 750, 1700, kPadA) +  // on layer 1
+                             point(0x01, 15, 1050, 1700, kPadA) +
+                             point(0x01, 15, 1050, 1850, kPadA);  // the second pad
+  EXPECT_EQ(read_file(design / "OUT.PCB"), routed);
+  // Every segment deleted; packing drops the lone points but the last.
+  const std::string deleted =
+      header(kModuleEnd, 0, 1, 0) + module() + point(0x00, 15, 1050, 1850, kPadA);
+  EXPECT_EQ(read_file(design / "OUT2.PCB"), deleted);
+}
+
+// Catches Block > Copy through its menus that leaves the module or its
+// track behind, copies them off the dragged offset, or changes the
+// originals.
+TEST(RoutingRun, BlockCopyOfAModuleWithItsTrack) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string track = point(0x00, 15, 750, 1550, kPadA) + point(0x01, 15, 1050, 1850, kPadA);
+  std::ofstream(design / "SMALL.PCB", std::ios::binary)
+      << header(kModuleEnd, 0, 2, 0) + module() + track;
+  const std::string keys = "A bC" + repeat("{UP}", 4) + repeat("{LEFT}", 4) + "B" +  // (700, 1500)
+                           repeat("{DOWN}", 8) + repeat("{RIGHT}", 8) + "E" +         // (1100, 1900)
+                           "A" + repeat("{RIGHT}", 10) + "P" +                        // 500 mils right
+                           "{ESC}qwOUT.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string copied = header(kModuleEnd + 96, 0, 4, 0) + module() + module(500) + track +
+                             point(0x00, 15, 750, 2050, kPadA) + point(0x01, 15, 1050, 2350, kPadA);
+  EXPECT_EQ(read_file(design / "OUT.PCB"), copied);
+}
+
+int count_colour(const e2e::Screen& s, uint32_t rgb) {
+  int n = 0;
+  // The board area, without the readout box at the top right.
+  for (int y = 12; y < s.height - 30; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (!(x >= 536 && y < 56) && s.at(x, y) == rgb) ++n;
+  return n;
+}
+
+// Catches an edge outline not stored as drawn (the angle rule's second
+// vertex, join flags), and zone outlines that Escape does not remove from
+// the screen and the zone buffer.
+TEST(RoutingRun, EdgeSavedZoneOutlineDiscardedByEscape) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string shot = workspace + "/zone.png";
+  const std::string keys =
+      "A {ENTER}"  // no board
+      "pEB" +
+      repeat("{RIGHT}", 4) + "B" +                        // edge ...
+      repeat("{DOWN}", 3) + repeat("{RIGHT}", 1) + "E" +  // ... straightened
+      "{ESC}pZB" + repeat("{UP}", 2) + "B" + repeat("{LEFT}", 2) + "E" + "{@shot " + shot +
+      "}{ESC}{ESC}" +  // Escape in the Zone bar
+      "qwOUT.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys);
+  EXPECT_EQ(run.status, 0) << run.output;
+  // The cursor starts at (750, 1550); one key moves it 50 mils.
+  const std::string edge = point(0, 0, 750, 1550, 0) + point(1, 0, 750, 1750, 0) +
+                           point(1, 0, 900, 1750, 0);  // (900, 1800): three down, one right
+  EXPECT_EQ(read_file(design / "OUT.PCB"), header(48, 3, 0, 0) + edge);
+
+  const e2e::Screen pending = e2e::read_png(shot);
+  const uint32_t zone_colour = e2e::ega_rgb(2);  // layer 2's colour as configured
+  EXPECT_GT(count_colour(pending, zone_colour), 10);
+  EXPECT_EQ(count_colour(run.screen, zone_colour), 0);
+}
+
+}  // namespace
