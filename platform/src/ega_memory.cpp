@@ -33,6 +33,7 @@ void write(uint16_t offset, uint8_t value) {
 
 void port_out(uint16_t port, uint8_t value) {
   detail::Card& c = card();
+  c.plan_valid = false;
   if (port == 0x3C4 || port == 0x3C5) {
     detail::sequencer_out(c.sequencer, port, value);
   } else if (port == 0x3CE || port == 0x3CF) {
@@ -55,6 +56,7 @@ void reset() {
   detail::graphics_reset(c.graphics);
   std::memset(c.planes, 0, sizeof c.planes);
   std::memset(c.latches, 0, sizeof c.latches);
+  c.plan_valid = false;
   c.mark_written();
 }
 
