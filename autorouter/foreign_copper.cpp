@@ -8,6 +8,7 @@
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "board/board_walk.h"
+#include "board/pad_reference.h"
 
 namespace autorouter {
 
@@ -19,8 +20,9 @@ bool pads_share_net(uint16_t a, uint16_t b) {
 }
 
 bool track_on_net(uint16_t reference_word, uint16_t pad) {
-  if (reference_word == 0 || board::module_containing(reference_word) == board::kNoRecord)
-    return false;
+  // A word that names no pad record (0, a fill's identifier, a stale
+  // offset) belongs to no net.
+  if (!board::is_pad_reference(reference_word)) return false;
   return pads_share_net(reference_word, pad);
 }
 

@@ -10,6 +10,7 @@
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "board/board_walk.h"
+#include "board/pad_reference.h"
 
 namespace autorouter {
 namespace {
@@ -85,7 +86,7 @@ bool zone_skips_track(uint16_t reference_word) {
   const RouterState& r = router_state();
   if (!r.zone_building || r.zone_net_pad == kNoPad || reference_word == 0) return false;
   if (reference_word == r.zone_net_pad) return true;
-  if (board::module_containing(reference_word) == board::kNoRecord) return false;
+  if (!board::is_pad_reference(reference_word)) return false;
   return same_net(board::pad_at(reference_word), board::pad_at(r.zone_net_pad));
 }
 
