@@ -37,9 +37,9 @@ void ForeignCopper::collect(uint16_t net_pad, int32_t y1, int32_t x1, int32_t y2
     for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p)) {
       if (pads_share_net(p, net_pad)) continue;
       const board::PadRecord pad = board::pad_at(p);
-      if (!near(pad.y(), pad.x(), pad.y(), pad.x())) continue;
       int32_t hy = pad.vertical_size() / 2, hx = pad.horizontal_size() / 2;
       if (pad.orientation() & 1) std::swap(hy, hx);
+      if (!near(pad.y() - hy, pad.x() - hx, pad.y() + hy, pad.x() + hx)) continue;
       items_.push_back({pad.y(), pad.x(), pad.y(), pad.x(), hy, hx, sums.track_to_copper, sums.via_to_copper,
                         board::pad_layer_mask(pad), false});
     }
@@ -59,6 +59,18 @@ void ForeignCopper::collect(uint16_t net_pad, int32_t y1, int32_t x1, int32_t y2
       items_.push_back({a.y(), a.x(), b.y(), b.x(), h, h, sums.track_to_track, sums.via_to_track,
                         uint16_t(1u << b.layer_code()), true});
     }
+  }
+  // Copper texts belong to no net: their boxes, as the map blocks them.
+  for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t)) {
+    const board::FreeText text = board::free_text_at(t);
+    if (text.text_type() != board::kCopperText) continue;
+    int32_t hx = int32_t(text.char_count() + 1) * (text.horizontal_size() * 3 / 2) / 2;
+    int32_t hy = text.vertical_size() / 2;
+    if (text.rotation() & 1) std::swap(hy, hx);
+    if (!near(text.y() - hy, text.x() - hx, text.y() + hy, text.x() + hx)) continue;
+    items_.push_back({text.y(), text.x(), text.y(), text.x(), hy + routing_grid().pitch,
+                      hx + routing_grid().pitch, sums.track_to_copper, sums.via_to_copper,
+                      uint16_t(1u << text.layer_code()), false});
   }
   for (uint32_t i = 1; i < s.edge_count; ++i) {
     const board::PointRecord a = board::point_record(board::kEdgeBuffer, uint16_t(i - 1));
