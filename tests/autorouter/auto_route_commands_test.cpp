@@ -102,6 +102,26 @@ TEST_F(AutoRouteTest, FailedLinkGetsTheSecondPassAndStaysFailed) {
   EXPECT_EQ(notes, 2u);
 }
 
+// Catches a second pass that cannot do what the first cannot: pads on
+// opposite sides far apart need a via somewhere on the way; the first
+// pass's plateau fills the heap, the second pass (Extensive, as the
+// configuration delivers) routes the link.
+TEST_F(AutoRouteTest, FarLinkBetweenSidesIsRoutedInTheSecondPass) {
+  PadSpec solder{1000, 1000, "A"};
+  solder.sides = 2;
+  PadSpec component{1500, 2500, "A"};
+  component.sides = 1;
+  const auto pads = test_support::add_pads({solder, component});
+  test_support::add_link(pads[0], pads[1]);
+  enter();
+  router_state().first_pass_strategy = 0;
+  router_state().second_pass_strategy = 2;
+  route_all_passes();
+  EXPECT_EQ(state(0), netlist::kRouted);
+  EXPECT_EQ(netlist::netlist_state().statistics.vias, 1);
+  EXPECT_TRUE(test_support::check_isolations({}).empty());
+}
+
 // Catches One routing links it must skip: every remaining link is outside
 // the block (state 3): One picks one, routes nothing, and sets its flag.
 TEST_F(AutoRouteTest, OneOnOutsideLinksRoutesNothing) {
