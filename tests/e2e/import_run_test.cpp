@@ -218,4 +218,43 @@ TEST(ImportRun, HpglOfTheDemoBoardComesBackScaled) {
   EXPECT_EQ(pads, snapped);
 }
 
+// Catches a plot of a program with Y upwards dropped off the board, its
+// drill file landing apart from it, or the move made silently: both land
+// inside the frame by the same offset, and the message line says so.
+TEST(ImportRun, PlotWithYUpwardsIsMovedOntoTheBoardInRegister) {
+  const std::string ws = e2e::make_workspace();
+  {
+    std::ofstream copper(ws + "/UP.GBR", std::ios::binary);
+    copper << "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.060*%\nD10*\nX10000Y10000D03*\nX20000Y15000D03*\nM02*\n";
+    std::ofstream drill(ws + "/UP.DRL", std::ios::binary);
+    drill << "M48\nINCH\nT1C0.030\n%\nT1\nX1.0Y1.0\nX2.0Y1.5\nM30\n";
+  }
+  const e2e::Run moved = e2e::run_editor(ws, "A {ENTER}QIGUP.GBR{ENTER}QIGUP.DRL{ENTER}");
+  ASSERT_EQ(moved.status, 0) << moved.output;
+  ASSERT_FALSE(moved.screen.empty());
+  int yellow = 0;
+  for (int y = moved.screen.height - 14; y < moved.screen.height; ++y)
+    for (int x = 0; x < moved.screen.width; ++x) yellow += moved.screen.at(x, y) == e2e::ega_rgb(14);
+  EXPECT_GT(yellow, 50) << "no note on the message line";
+
+  const e2e::Run run =
+      e2e::run_editor(ws, "A {ENTER}QIGUP.GBR{ENTER}QIGUP.DRL{ENTER}QWBACK.PCB{ENTER}");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Board back = read_board(read(ws + "/DESIGN/BACK.PCB"));
+  ASSERT_EQ(back.pads.size(), 4u);
+  for (const Pad& p : back.pads) {
+    EXPECT_GE(p.y, 0);
+    EXPECT_LE(p.y, 32000);
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.x, 32000);
+  }
+  // The flashes, then the holes on them.
+  EXPECT_EQ(back.pads[2].y, back.pads[0].y);
+  EXPECT_EQ(back.pads[2].x, back.pads[0].x);
+  EXPECT_EQ(back.pads[3].y, back.pads[1].y);
+  EXPECT_EQ(back.pads[3].x, back.pads[1].x);
+  EXPECT_EQ(back.pads[0].y - back.pads[1].y, 500);
+  EXPECT_EQ(back.pads[3].drill, 30);
+}
+
 }  // namespace
