@@ -31,12 +31,14 @@ std::string file_name(bool declared) {
 // Strokes of 100 mils in rows, each its own run; the declared file in
 // format 2.4 inches with a round aperture.
 std::string generate(bool declared, int strokes) {
-  std::string text = declared ? "G04 generated*\n%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.010*%\nD10*\n" : "";
+  std::string text =
+      declared ? "G04 generated*\n%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.010*%\nD10*\n" : "";
   char block[64];
   for (int i = 0; i < strokes; ++i) {
     const int y = 100 + (i % 3000) * 10, x = 100 + (i / 3000) * 200;
     if (declared) {
-      std::snprintf(block, sizeof block, "X%dY-%dD02*\nX%dY-%dD01*\n", x * 10, y * 10, (x + 100) * 10, y * 10);
+      std::snprintf(block, sizeof block, "X%dY-%dD02*\nX%dY-%dD01*\n", x * 10, y * 10,
+                    (x + 100) * 10, y * 10);
     } else {
       std::snprintf(block, sizeof block, "X%dY%dD02*\nX%dY%dD01*\n", x, y, x + 100, y);
     }

@@ -18,7 +18,8 @@ namespace {
 using file_import::ImportKind;
 
 std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(PCB_SOURCE_DIR) + "/tests/import/fixtures/" + name, std::ios::binary);
+  std::ifstream in(std::string(PCB_SOURCE_DIR) + "/tests/import/fixtures/" + name,
+                   std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

@@ -101,7 +101,8 @@ TEST_F(ImportTest, LongFileIsReadInPiecesThatEndWithABlock) {
 TEST_F(ImportTest, LongHpglFileIsReadWhole) {
   std::string text = "IN;SP2;";
   const int count = 4000;  // 8,000 points, about 80 KB
-  for (int i = 0; i < count; ++i) text += "PU" + std::to_string(i) + ",0;PD" + std::to_string(i) + ",100;";
+  for (int i = 0; i < count; ++i)
+    text += "PU" + std::to_string(i) + ",0;PD" + std::to_string(i) + ",100;";
   ASSERT_GT(text.size(), file_import::kWorkAreaBytes + 1);
   import_text(ImportKind::kHpgl, text);
   ASSERT_EQ(board::board_state().track_count, 2 * count);
