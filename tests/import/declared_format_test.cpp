@@ -180,6 +180,41 @@ TEST_F(ImportTest, PlotOutsideTheFrameIsMovedAndTheOffsetKept) {
   EXPECT_EQ(pads(48), (std::vector<Pad>{{1000, 1000, 1, 60, 60}}));
 }
 
+// Catches arcs turned the wrong way or around the wrong centre: a
+// single-quadrant arc (G74, unsigned offsets) and a full circle (G75, the
+// end on the start), each point within one mil of its circle.
+TEST_F(ImportTest, ArcsOfBothQuadrantModes) {
+  // Centres (board axes): (100, 0) for the quarter, (500, 500) for the circle.
+  import_text(ImportKind::kGerber,
+              "%FSLAX24Y24*%%MOIN*%%ADD10C,0.010*%D10*G74*X0Y0D02*G02X1000Y-1000I0J1000D01*"
+              "G75*X6000Y-5000D02*G02X6000Y-5000I-1000J0D01*");
+  const std::vector<TrackRun> all = runs();
+  ASSERT_EQ(all.size(), 2u);
+  const std::vector<Point>& quarter = all[0].points;
+  EXPECT_EQ(quarter.front(), (Point{0, 0, 0, 10}));
+  EXPECT_EQ(quarter.back(), (Point{100, 100, 1, 10}));
+  for (const Point& p : quarter) {
+    const int d2 = (p.y - 100) * (p.y - 100) + p.x * p.x;
+    EXPECT_GE(d2, 99 * 99);
+    EXPECT_LE(d2, 101 * 101);
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.y, 100);
+  }
+  const std::vector<Point>& circle = all[1].points;
+  ASSERT_GT(circle.size(), 8u);
+  EXPECT_EQ(circle.front().y, circle.back().y);
+  EXPECT_EQ(circle.front().x, circle.back().x);
+  int x_min = 1000, x_max = 0;
+  for (const Point& p : circle) {
+    const int d2 = (p.y - 500) * (p.y - 500) + (p.x - 500) * (p.x - 500);
+    EXPECT_GE(d2, 99 * 99);
+    EXPECT_LE(d2, 101 * 101);
+    x_min = std::min(x_min, p.x), x_max = std::max(x_max, p.x);
+  }
+  EXPECT_EQ(x_min, 400);  // all the way round
+  EXPECT_EQ(x_max, 600);
+}
+
 // Catches sizes beyond the records' fields wrapping instead of being held.
 TEST_F(ImportTest, LargeAperturesAreHeldAtWhatTheRecordsHold) {
   import_text(
