@@ -78,6 +78,9 @@ const Row kRows[] = {
      {{0, 0, 0, 10}, {980, 0, 1, 10}, {1960, 0, 1, 10}}, {}},
     {"a stroke that is not on the eight directions", H, "PU4218,665;PD4234,682;",
      {{4133, 651, 0, 10}, {4149, 668, 1, 10}}, {}},
+    {"a pair at the very start of the file", H, "1000,2000;", {{980, 1960, 0, 10}}, {}},
+    {"half a command at the end of the file", H, "PU0,0;PD1000,0;P",
+     {{0, 0, 0, 10}, {980, 0, 1, 10}}, {}},
     {"a command cut by the end of the file is dropped", H, "PU0,0;PD1000,0;PU2000",
      {{0, 0, 0, 10}, {980, 0, 1, 10}}, {}},
 };
