@@ -96,7 +96,7 @@ TEST(PlotRun, GerberOfTheDemoBoard) {
   // component-side), and the two vias.
   EXPECT_EQ(check_gerber(film), 14 + 3 + 2);
   // U1 pin 1 (a 60-mil square at Y 1700, X 2350): D11, the first pad tool,
-  // flashed with Y turned upwards (y = -Y).
+  // flashed with Y turned upwards (y = -Y), so the film reads back in place.
   EXPECT_NE(film.find("\nG54D11*\nX2350Y-1700D03*\n"), std::string::npos);
   // Quit > Report > Gerber Tool writes the same list.
   ASSERT_EQ(e2e::run_editor(ws, "A QRGREPORT.TXT{ENTER}", {"DEMO.PCB"}).status, 0);
