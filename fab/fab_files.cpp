@@ -98,8 +98,8 @@ std::string gerber_text(const LayerImage& layer, const std::string& file_functio
       case ObjectKind::kCircle:
         // A full circle: counter-clockwise from its rightmost point back to it.
         line(&out, cat(xy(o.y1, o.x1 + o.radius), "D02*"));
-        line(&out, cat("G03", xy(o.y1, o.x1 + o.radius), "I", number(-gerber_units(o.radius)),
-                       "J0D01*"));
+        line(&out,
+             cat("G03", xy(o.y1, o.x1 + o.radius), "I", number(-gerber_units(o.radius)), "J0D01*"));
         line(&out, "G01*");
         at_known = true, at_y = o.y1, at_x = o.x1 + o.radius;
         break;
@@ -113,7 +113,8 @@ std::string excellon_text(const LayerImage& holes, int copper_layers, DrillCount
   DrillCounts c;
   c.tools = int(holes.apertures.size());
   bool any_plated = false, any_non_plated = false;
-  for (const Aperture& a : holes.apertures) (plated(a.function) ? any_plated : any_non_plated) = true;
+  for (const Aperture& a : holes.apertures)
+    (plated(a.function) ? any_plated : any_non_plated) = true;
   const std::string span = cat("1,", number(copper_layers));
   std::string out;
   line(&out, "M48");

@@ -36,8 +36,13 @@ uint8_t stored_colour(const config::Field& table, int entry) {
   static constexpr config::OverlayImage kImage = config::detail::make_overlay_image();
   return kImage[size_t(config::kStoredConfigurationOffset + table.offset + entry)];
 }
-enum ItemColour { kComponentPads = 3, kSolderPads = 4, kModuleOutline = 5, kEdge = 6,
-                  kBackground = 13 };
+enum ItemColour {
+  kComponentPads = 3,
+  kSolderPads = 4,
+  kModuleOutline = 5,
+  kEdge = 6,
+  kBackground = 13
+};
 
 struct PadPlace {
   uint8_t type, sides, drill;
@@ -82,7 +87,8 @@ BoardIndex index_board() {
                            turned ? pad.vertical_size() : pad.horizontal_size()};
       index.pads.insert({{pad.y(), pad.x()}, place});
       if (pad.drill() != 0)
-        index.pad_holes.insert({{pad.y(), pad.x(), pad.drill()}, pad.sides() == board::kBothSidesPad});
+        index.pad_holes.insert(
+            {{pad.y(), pad.x(), pad.drill()}, pad.sides() == board::kBothSidesPad});
     }
   }
   const uint16_t count = board::board_state().track_count;
@@ -102,15 +108,16 @@ void least_coordinates(int32_t* y, int32_t* x) {
     b.add(h.y_min(), h.x_min());
     for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p))
       b.add(board::pad_at(p).y(), board::pad_at(p).x());
-    for (uint16_t t = board::first_name_text(m); t != board::kNoRecord; t = board::next_name_text(m, t))
+    for (uint16_t t = board::first_name_text(m); t != board::kNoRecord;
+         t = board::next_name_text(m, t))
       b.add(board::name_text_at(t).y(), board::name_text_at(t).x());
   }
   for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t))
     b.add(board::free_text_at(t).y(), board::free_text_at(t).x());
   const board::BoardState& s = board::board_state();
-  const std::pair<board::PointBuffer, uint16_t> buffers[] = {
-      {board::kEdgeBuffer, s.edge_count}, {board::kTrackBuffer, s.track_count},
-      {board::kZoneBuffer, s.zone_count}};
+  const std::pair<board::PointBuffer, uint16_t> buffers[] = {{board::kEdgeBuffer, s.edge_count},
+                                                             {board::kTrackBuffer, s.track_count},
+                                                             {board::kZoneBuffer, s.zone_count}};
   for (const auto& [which, n] : buffers)
     for (uint16_t i = 0; i < n; ++i) {
       const board::PointRecord r = board::point_record(which, i);
@@ -147,6 +154,19 @@ struct Plotter {
       for (int d : hole_sizes) plot::add_tool(uint16_t(d), uint16_t(d), 'C');
     } else {
       plot::build_tool_list();
+      // The solder-mask pass opens an oval pad as a rectangle: its aperture
+      // too, so that the opening is one flash rather than strokes.
+      if (item == plot::kSolderMaskItem) {
+        const uint16_t grow = uint16_t(2 * s.guard);
+        for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m))
+          for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p)) {
+            const board::PadRecord pad = board::pad_at(p);
+            if (pad.type() != board::kOvalPad) continue;
+            uint16_t v = uint16_t(pad.vertical_size()), h = uint16_t(pad.horizontal_size());
+            if (pad.orientation() & 1) std::swap(v, h);
+            plot::add_tool(uint16_t(v + grow), uint16_t(h + grow), 'R');
+          }
+      }
     }
     LayerRecorder recorder(origin_y, origin_x, std::move(function_of));
     BackendInstalled installed(&recorder);
@@ -260,7 +280,9 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
     }
     return f;
   };
-  auto silk_function = [](const LayerObject&, const Aperture&) { return std::string("Other,Legend"); };
+  auto silk_function = [](const LayerObject&, const Aperture&) {
+    return std::string("Other,Legend");
+  };
   const struct {
     uint8_t side;
     const char* where;
@@ -294,9 +316,10 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
     l.file_name = base + "-profile.gbr";
     l.polarity = "Positive";
     l.colour = stored_colour(config::kItemColours, kEdge);
-    l.image = plotter.plot(plot::kLayerItem, 0, 0,
-                           [](const LayerObject&, const Aperture&) { return std::string("Profile"); },
-                           plot::plot_board_edge_pass);
+    l.image = plotter.plot(
+        plot::kLayerItem, 0, 0,
+        [](const LayerObject&, const Aperture&) { return std::string("Profile"); },
+        plot::plot_board_edge_pass);
     set->layers.push_back(std::move(l));
   }
   // The holes: one circle aperture per diameter, so that each flash is exact.
@@ -336,8 +359,8 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
   for (const FabLayer& l : set->layers)
     set->files.push_back({l.file_name, bytes_of(gerber_text(l.image, l.file_function, l.polarity,
                                                             comment + " " + l.file_function))});
-  set->files.push_back(
-      {set->drill_file_name, bytes_of(excellon_text(set->holes, set->copper_layers, &set->drills))});
+  set->files.push_back({set->drill_file_name,
+                        bytes_of(excellon_text(set->holes, set->copper_layers, &set->drills))});
   const RasterFrame frame = preview_frame(*set);
   LayerImage edge = set->layers.back().image;
   const std::vector<uint8_t> edge_pixels = rasterise(edge, frame);
@@ -346,8 +369,8 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
     // The edge under every layer, so that each preview shows where it lies.
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = pixels[i] ? 2 : edge_pixels[i];
     const std::vector<uint32_t> palette = {
-        ega::palette_rgb(stored_colour(config::kItemColours, kBackground)),
-        ega::palette_rgb(8), ega::palette_rgb(l.colour)};
+        ega::palette_rgb(stored_colour(config::kItemColours, kBackground)), ega::palette_rgb(8),
+        ega::palette_rgb(l.colour)};
     l.preview_name = l.file_name.substr(0, l.file_name.size() - 4) + ".png";
     set->files.push_back({l.preview_name, host_files::indexed_png(frame.width, frame.height,
                                                                   pixels.data(), palette)});

@@ -23,7 +23,7 @@ enum class ObjectKind : uint8_t { kFlash, kLine, kCircle };
 
 struct LayerObject {
   ObjectKind kind = ObjectKind::kFlash;
-  int aperture = 0;      // index into LayerImage::apertures
+  int aperture = 0;        // index into LayerImage::apertures
   int32_t y1 = 0, x1 = 0;  // flash point, line start, circle centre
   int32_t y2 = 0, x2 = 0;  // line end
   int32_t radius = 0;      // circle

@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
       const char* value = argv[++i];
       if (arg == "--output") {
         folder = value;
-      } else if (!parse_mils(value, arg == "--mask-guard" ? &options.mask_guard
-                                                          : &options.via_hole)) {
+      } else if (!parse_mils(value,
+                             arg == "--mask-guard" ? &options.mask_guard : &options.via_hole)) {
         return usage_error(arg + " needs a whole number of mils, not \"" + value + "\"");
       }
       continue;
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pcbfab: nothing written: %s\n", error.c_str());
     return 1;
   }
-  std::printf("pcbfab: %s -> %s/ (%zu files)\n%s", board_path.c_str(), folder.c_str(),
-              files.size(), set.summary.c_str());
+  std::printf("pcbfab: %s -> %s/ (%zu files)\n%s", board_path.c_str(), folder.c_str(), files.size(),
+              set.summary.c_str());
   return 0;
 }

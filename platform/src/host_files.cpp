@@ -1,11 +1,12 @@
 #include "platform/host_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
 
 #include "png_writer.h"
 
@@ -21,8 +22,7 @@ std::string folder_of(const std::string& path) {
 }
 
 // Writes all of `bytes` to a new file at `path` and flushes it.
-bool write_flushed(const std::string& path, const std::vector<uint8_t>& bytes,
-                   std::string* error) {
+bool write_flushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     *error = reason(path);
