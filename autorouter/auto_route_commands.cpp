@@ -17,7 +17,6 @@
 #include "board/segment_hit_test.h"
 #include "board/track_deletion.h"
 #include "board/track_runs.h"
-#include "config/configuration_area.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
 #include "editing/block_commands.h"
@@ -50,16 +49,6 @@ uint16_t pad_under_cursor() {
 bool same_net(uint16_t pad_a, uint16_t pad_b) {
   const board::PadRecord a = board::pad_at(pad_a), b = board::pad_at(pad_b);
   return std::equal(a.net_name(), a.net_name() + board::kNetNameChars, b.net_name());
-}
-
-// The passes take their strategies from the configuration the first time.
-void configure_passes() {
-  static bool configured = false;
-  if (configured || !config::configuration_area()) return;
-  const config::ConfigurationArea area(config::configuration_area());
-  router_state().first_pass_strategy = area.byte(config::kFirstPassStrategy);
-  router_state().second_pass_strategy = area.byte(config::kSecondPassStrategy);
-  configured = true;
 }
 
 void show_status_lines() {
@@ -180,7 +169,6 @@ int32_t routing_key(uint16_t link_key) {
 }
 
 bool enter_auto_route() {
-  configure_passes();
   if (!enter_router_checks()) return false;
   board::automatic_backup();
   if (board::board_modified()) netlist::compile_netlist();

@@ -31,12 +31,15 @@ constexpr uint16_t kMaskLowXSide = 0x00BE;   // loses 6 and 8
 constexpr uint16_t kMaskAlongFalling = 0x00EE;  // kind 4: X falls as Y rises
 constexpr uint16_t kMaskAlongRising = 0x01BA;   // kind 5: X rises as Y rises
 
-// The class whose mask is exactly `mask` (classes 3 to 15); 0 for any other.
-constexpr uint8_t encode_mask(uint16_t mask) {
-  for (uint8_t c = 3; c < 16; ++c)
-    if (kClassMasks[c] == mask) return c;
-  return 0;
-}
+// The class of every 10-bit mask: the one whose mask it is exactly
+// (classes 3 to 15), 0 for any other. Masks with bits above 9 (class 0's
+// own) encode to 0 as well.
+constexpr std::array<uint8_t, 1024> kEncodeTable = [] {
+  std::array<uint8_t, 1024> table{};
+  for (uint8_t c = 3; c < 16; ++c) table[kClassMasks[c]] = c;
+  return table;
+}();
+constexpr uint8_t encode_mask(uint16_t mask) { return mask > 0x3FF ? 0 : kEncodeTable[mask]; }
 
 constexpr uint8_t cell_class(uint8_t cell) { return uint8_t(cell >> 4); }
 constexpr uint8_t cell_state(uint8_t cell) { return uint8_t(cell & 0x0F); }

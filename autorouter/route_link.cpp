@@ -198,11 +198,11 @@ RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex, 
     show_status_word(StatusWord::kRouting);
     CellLog log;
     std::vector<JoinablePiece> pieces;
-    if (!mark_extra_targets(mode, source.pad, target.pad, &log, &pieces)) {
-      log.restore();
-      result = Attempt::kFailAtOnce;
-      break;
-    }
+    // A net that may join any of its copper but has none yet starts with a
+    // route to the target pad itself; otherwise its first link could never
+    // be routed.
+    const uint8_t search_mode =
+        mark_extra_targets(mode, source.pad, target.pad, &log, &pieces) ? mode : 0;
     const uint16_t dy = uint16_t(std::abs(source.cy - target.cy));
     const uint16_t dx = uint16_t(std::abs(source.cx - target.cx));
     SearchContext ctx;
@@ -210,7 +210,7 @@ RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex, 
     ctx.xs = source.cx;
     ctx.yt = target.cy;
     ctx.xt = target.cx;
-    ctx.target_mode = mode;
+    ctx.target_mode = search_mode;
     ctx.limit = attempt < 2 ? uint16_t(4 * (dy + dx)) : uint16_t((dy + 2 * dx) * st.loose);
     heap_clear();
     visited_list().count = 0;

@@ -35,11 +35,15 @@ uint16_t g() { return routing_grid().pitch; }
 int32_t point_of(int32_t cell) { return cell * g(); }
 
 // Opens one cell with `mask` through the log, unless it is the board edge.
+// An opening that would give a mask no class holds (the via bits added to
+// a cell that lost diagonal entries, say) would block the cell instead of
+// opening it; such a cell is left as it is.
 void open_cell(int32_t y, int32_t x, uint8_t layer, uint16_t mask, CellLog* log) {
   uint8_t cell;
   if (!cell_read(y, x, layer, &cell) || pad_protected(cell)) return;
   uint8_t opened = cell;
   apply_cell_op(opened, CellOp::kOpen, mask, Protect::kNone);
+  if (cell_class(cell) != 0 && cell_class(opened) == 0) return;
   if (opened != cell) log->write(y, x, layer, opened);
 }
 

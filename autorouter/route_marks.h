@@ -40,7 +40,8 @@ struct JoinablePiece {
 
 // Marks the runs a route may end on: target modes 1-3 the runs that start
 // or end within one pitch of the target pad's centre; mode 4 the runs of
-// the source's net. False in mode 4 when the net has no copper.
+// the source's net. False in mode 4 when the net has no copper (nothing is
+// marked then).
 bool mark_extra_targets(uint8_t target_mode, uint16_t source_pad, uint16_t target_pad,
                         CellLog* log, std::vector<JoinablePiece>* pieces);
 

@@ -9,8 +9,6 @@
 #include "autorouter/routing_grid.h"
 #include "autorouter/strategy.h"
 #include "autorouter/work_memory.h"
-#include "platform/mouse.h"
-#include "shell/cursor_view.h"
 #include "shell/input.h"
 
 namespace autorouter {
@@ -158,16 +156,10 @@ int32_t distance_term(int32_t neighbour_dt, int32_t dt) {
   return h;
 }
 
-bool search_interrupted() {
-  if (shell::key_interrupts()) return true;
-  if (shell::cursor_view().mouse_present) {
-    uint16_t buttons = 0;
-    int16_t mx = 0, my = 0;
-    mouse::read(&buttons, &mx, &my);
-    if (buttons & 3) return true;
-  }
-  return false;
-}
+// The one check every long operation makes. The mouse is not read here:
+// reading it is a look at the input that hands the key script on, and the
+// script's next key would then stop the work it was meant to follow.
+bool search_interrupted() { return shell::key_interrupts(); }
 
 SearchResult run_search(const SearchContext& ctx, SearchElement* found) {
   Expansion expansion{ctx};

@@ -29,7 +29,7 @@ uint16_t move_cost(uint8_t layer, uint8_t arrival, int direction, int32_t dt);
 int32_t distance_term(int32_t neighbour_dt, int32_t dt);
 
 // Whether the user asked to stop: a key pressed (taken, as every long
-// operation's check takes it), or a mouse button down.
+// operation's check takes it).
 bool search_interrupted();
 
 }  // namespace autorouter

@@ -16,6 +16,7 @@
 #include "board/board_operations.h"
 #include "board/board_walk.h"
 #include "board/pad_hit_test.h"
+#include "board/pad_reference.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
 #include "shell/bells.h"
@@ -28,14 +29,6 @@ namespace {
 constexpr uint8_t kMarkWidth = 3;  // forbidden and no-via strokes
 constexpr int16_t kProgressRadius = 2;
 
-bool is_pad_offset(uint16_t offset) {
-  const uint16_t m = board::module_containing(offset);
-  if (m == board::kNoRecord) return false;
-  for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p))
-    if (p == offset) return true;
-  return false;
-}
-
 bool used_by_a_fill(uint16_t id) {
   const board::BoardState& s = board::board_state();
   for (uint16_t i = 0; i < s.track_count; ++i) {
@@ -44,10 +37,6 @@ bool used_by_a_fill(uint16_t id) {
   }
   return false;
 }
-
-struct FillBox {
-  int32_t ymin, ymax, xmin, xmax;
-};
 
 bool marked(int32_t y, int32_t x, uint8_t layer) {
   uint8_t cell;
@@ -59,30 +48,6 @@ void progress_mark(int32_t y, int32_t x) {
   const uint8_t colour =
       display::colour_table()[display::kLayerColourEntry + board::board_state().current_layer];
   display::board_ellipse({int16_t(y * g), int16_t(x * g)}, kProgressRadius, kProgressRadius, colour, 0);
-}
-
-// Marks the cell when it is inside the window, on the fill layer and not
-// blocked; true when it did.
-bool try_mark(int32_t y, int32_t x, uint8_t layer) {
-  uint8_t cell;
-  if (!cell_read(y, x, layer, &cell) || cell_class(cell) == 0) return false;
-  cell_write(y, x, layer, kCellFillMark);
-  progress_mark(y, x);
-  return true;
-}
-
-void flood(const FillBox& box, uint8_t layer) {
-  static constexpr int kNeighbourY[4] = {-1, 0, 1, 0};
-  static constexpr int kNeighbourX[4] = {0, 1, 0, -1};
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int32_t y = box.ymin; y <= box.ymax; ++y)
-      for (int32_t x = box.xmin; x <= box.xmax; ++x) {
-        if (!marked(y, x, layer)) continue;
-        for (int n = 0; n < 4; ++n)
-          if (try_mark(y + kNeighbourY[n], x + kNeighbourX[n], layer)) changed = true;
-      }
-  }
 }
 
 class StrokeWriter {
@@ -145,11 +110,33 @@ bool write_strokes(uint8_t zone_type, const FillBox& b, uint8_t layer, uint8_t w
 
 }  // namespace
 
+bool mark_fill_cell(int32_t y, int32_t x, uint8_t layer, bool progress) {
+  uint8_t cell;
+  if (!cell_read(y, x, layer, &cell) || cell_class(cell) == 0) return false;
+  cell_write(y, x, layer, kCellFillMark);
+  if (progress) progress_mark(y, x);
+  return true;
+}
+
+void flood(const FillBox& box, uint8_t layer, bool progress) {
+  static constexpr int kNeighbourY[4] = {-1, 0, 1, 0};
+  static constexpr int kNeighbourX[4] = {0, 1, 0, -1};
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int32_t y = box.ymin; y <= box.ymax; ++y)
+      for (int32_t x = box.xmin; x <= box.xmax; ++x) {
+        if (!marked(y, x, layer)) continue;
+        for (int n = 0; n < 4; ++n)
+          if (mark_fill_cell(y + kNeighbourY[n], x + kNeighbourX[n], layer, progress)) changed = true;
+      }
+  }
+}
+
 uint16_t fill_identifier(uint16_t zone_net_pad) {
   if (zone_net_pad != kNoPad) return zone_net_pad;
   const uint16_t count = board::board_state().track_count;
   uint16_t id = count == 0 ? 2 : count;
-  while (id == 0 || used_by_a_fill(id) || is_pad_offset(id)) ++id;
+  while (id == 0 || used_by_a_fill(id) || board::is_pad_reference(id)) ++id;
   return id;
 }
 
@@ -206,8 +193,8 @@ void fill_zone(uint8_t zone_type, int16_t seed_y, int16_t seed_x) {
                       std::min<int32_t>(uint16_t(ymax) / g, w.yhigh),
                       std::max<int32_t>(uint16_t(xmin) / g, w.xlow),
                       std::min<int32_t>(uint16_t(xmax) / g, w.xhigh)};
-    if (try_mark(cell_of(seed_y), cell_of(seed_x), layer)) {
-      flood(box, layer);
+    if (mark_fill_cell(cell_of(seed_y), cell_of(seed_x), layer, true)) {
+      flood(box, layer, true);
       const uint16_t remembered = s.track_count;
       const uint8_t width = zone_type == kCopperZone ? uint8_t(p.defaults[routing::kTrackWidth]) : kMarkWidth;
       if (write_strokes(zone_type, box, layer, width, id)) {

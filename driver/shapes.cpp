@@ -52,7 +52,7 @@ void draw_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, RectOp op) {
   const int32_t sx1 = screen_x(cx1), sx2 = screen_x(cx2);
   const int32_t sy1 = std::max(screen_y(cy1), s.clip.y1), sy2 = std::min(screen_y(cy2), s.clip.y2);
   const PlaneOp plane_op = op_for(op);
-  for (int32_t y = sy1; y <= sy2; ++y) plane_op.span(y, sx1, sx2, s.clip);
+  plane_op.block(sy1, sy2, sx1, sx2, s.clip);
 }
 
 void draw_ellipse(int16_t x, int16_t y, int16_t x_radius, int16_t y_radius, bool filled) {

@@ -7,6 +7,7 @@
 #include "board/board_operations.h"
 #include "board/board_walk.h"
 #include "board/byte_helpers.h"
+#include "editing/free_texts.h"
 #include "editing/module_placement.h"
 #include "shell/prompts.h"
 
@@ -113,7 +114,7 @@ void move_texts(const BlockWindow& window, int16_t dy, int16_t dx) {
   for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t)) {
     if (!text_inside(window, t)) continue;
     const board::FreeText text = board::free_text_at(t);
-    text.set_position(board::wrap16_signed(text.y() + dy), board::wrap16_signed(text.x() + dx));
+    move_free_text(t, board::wrap16_signed(text.y() + dy), board::wrap16_signed(text.x() + dx));
   }
 }
 
@@ -182,7 +183,7 @@ void delete_texts(const BlockWindow& window) {
         break;
       }
     }
-    if (found == board::kNoRecord || !board::remove_free_text(found)) return;
+    if (found == board::kNoRecord || !delete_free_text(found)) return;
   }
 }
 

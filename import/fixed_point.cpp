@@ -8,10 +8,31 @@ int64_t clamp_fine(int64_t v) { return std::clamp<int64_t>(v, -kFineLimit, kFine
 
 namespace {
 
-__int128 power10(int n) {
-  __int128 p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
+constexpr int64_t kPowers10[19] = {1,
+                                   10,
+                                   100,
+                                   1000,
+                                   10000,
+                                   100000,
+                                   1000000,
+                                   10000000,
+                                   100000000,
+                                   1000000000,
+                                   10000000000,
+                                   100000000000,
+                                   1000000000000,
+                                   10000000000000,
+                                   100000000000000,
+                                   1000000000000000,
+                                   10000000000000000,
+                                   100000000000000000,
+                                   1000000000000000000};
+
+__int128 power10(int n) { return kPowers10[n]; }
+
+// n / d rounded half away from zero, in 64 bits (d > 0).
+int64_t divide_rounded64(int64_t n, int64_t d) {
+  return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
 }
 
 int64_t divide_rounded(__int128 n, __int128 d) {
@@ -24,8 +45,15 @@ int64_t divide_rounded(__int128 n, __int128 d) {
 
 int64_t fine_from_scaled(int64_t value, int decimals, bool metric) {
   decimals = std::clamp(decimals, 0, 18);
-  // 1 inch = 10^6 fine units; 1 mm = 10^7 / 254 of them.
-  if (metric) return clamp_fine(divide_rounded(__int128(value) * 10'000'000, 254 * power10(decimals)));
+  // 1 inch = 10^6 fine units; 1 mm = 10^7 / 254 of them. Coordinates of
+  // ordinary size take the 64-bit way.
+  constexpr int64_t kSmall = int64_t(1) << 36;
+  if (value > -kSmall && value < kSmall && decimals <= 9) {
+    if (metric) return clamp_fine(divide_rounded64(value * 10'000'000, 254 * kPowers10[decimals]));
+    return clamp_fine(divide_rounded64(value * 1'000'000, kPowers10[decimals]));
+  }
+  if (metric)
+    return clamp_fine(divide_rounded(__int128(value) * 10'000'000, 254 * power10(decimals)));
   return clamp_fine(divide_rounded(__int128(value) * 1'000'000, power10(decimals)));
 }
 

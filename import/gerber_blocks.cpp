@@ -1,5 +1,7 @@
 #include "import/gerber_blocks.h"
 
+#include <cstring>
+
 #include "import/piece_text.h"
 #include "plot/d_codes.h"
 
@@ -22,22 +24,10 @@ bool GerberBlockReader::read_piece(const uint8_t* piece, uint32_t length) {
   uint32_t pos = 0;
   for (;;) {
     if (pos < length && piece[pos] == '*') ++pos;  // the end of the block before
-    uint32_t end = pos;
-    while (end < length && piece[end] != '*') ++end;
-    if (end >= length) return true;  // the piece is used up; its tail is dropped
-    // M02 ends the reading before anything else of its block is done.
-    uint32_t i = pos;
-    bool m_present = false;
-    uint16_t m = 0;
-    while (i < end) {
-      const uint8_t c = piece[i++];
-      if (c == 'M') {
-        m_present = true;
-        m = read_digits(piece, &i, end);
-      }
-    }
-    if (m_present && (m & 0xFF) == 2) return false;
-    act(piece + pos, end - pos);
+    const void* star = std::memchr(piece + pos, '*', length - pos);
+    if (star == nullptr) return true;  // the piece is used up; its tail is dropped
+    const uint32_t end = uint32_t(static_cast<const uint8_t*>(star) - piece);
+    if (!act(piece + pos, end - pos)) return false;
     pos = end;
   }
 }
@@ -56,7 +46,9 @@ bool GerberBlockReader::select_aperture(uint16_t d_code) {
   return false;
 }
 
-void GerberBlockReader::act(const uint8_t* block, uint32_t length) {
+bool GerberBlockReader::act(const uint8_t* block, uint32_t length) {
+  bool m_present = false;
+  uint16_t m = 0;
   bool x_present = false, y_present = false, g_present = false, d_present = false;
   uint16_t x = 0, y = 0, g = 0, d = 0;
   uint32_t i = 0;
@@ -76,17 +68,19 @@ void GerberBlockReader::act(const uint8_t* block, uint32_t length) {
         d_present = true, d = uint16_t(read_digits(block, &i, length) & 0xFF);
         break;
       case 'M':
-        read_digits(block, &i, length);
+        m_present = true, m = read_digits(block, &i, length);
         break;
       default:
         break;
     }
   }
+  // M02 ends the reading before anything else of its block is done.
+  if (m_present && (m & 0xFF) == 2) return false;
   if (g_present && g == 54) {
     if (d_present) select_aperture(d);
-    return;
+    return true;
   }
-  if (!x_present || !y_present || !d_present) return;
+  if (!x_present || !y_present || !d_present) return true;
   const int16_t board_y = int16_t(y), board_x = int16_t(x);
   const uint8_t width = state_.aperture.vertical;
   switch (d) {
@@ -112,6 +106,7 @@ void GerberBlockReader::act(const uint8_t* block, uint32_t length) {
     default:
       break;
   }
+  return true;
 }
 
 }  // namespace file_import

@@ -21,7 +21,8 @@ class GerberBlockReader {
   bool read_piece(const uint8_t* piece, uint32_t length);
 
  private:
-  void act(const uint8_t* block, uint32_t length);
+  // Acts on one block; false for M02.
+  bool act(const uint8_t* block, uint32_t length);
   // The aperture for a D-code after G54; false when it is none usable.
   bool select_aperture(uint16_t d_code);
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 #include <memory>
-#include <string_view>
 
 #include "board/board_buffers.h"
 #include "files/file_services.h"
@@ -65,11 +64,6 @@ class PieceReader {
   bool failed_ = false;
 };
 
-bool declares_format(const uint8_t* text, uint32_t length) {
-  return std::string_view(reinterpret_cast<const char*>(text), length).find("%FS") !=
-         std::string_view::npos;
-}
-
 }  // namespace
 
 ImportOutcome read_open_file(ImportKind kind, bool opened) {
@@ -97,7 +91,7 @@ ImportOutcome read_open_file(ImportKind kind, bool opened) {
         if (is_excellon_header(area, length)) {
           outcome.form = GerberForm::kExcellon;
           drill = std::make_unique<ExcellonReader>(placed);
-        } else if (declares_format(area, length)) {
+        } else if (declares_gerber_format(area, length)) {
           outcome.form = GerberForm::kDeclared;
           declared = std::make_unique<Rs274xReader>(placed);
         }

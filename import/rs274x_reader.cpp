@@ -1,7 +1,9 @@
 #include "import/rs274x_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "import/fixed_point.h"
 
@@ -9,8 +11,15 @@ namespace file_import {
 
 namespace {
 
-constexpr size_t kBlockLimit = 65536;  // longer blocks are not read
+constexpr size_t kBlockLimit = 65536;   // longer blocks are not read
 constexpr int64_t kRepeatLimit = 4096;  // copies of one step-and-repeat block
+
+// The characters that end a run of block text.
+constexpr auto kSpecial = [] {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {'*', '%', '\r', '\n', '\t', '\0'}) t[c] = true;
+  return t;
+}();
 
 bool is_letter(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_number_char(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
@@ -19,7 +28,7 @@ uint16_t clamp_mils(int64_t fine) {
   return uint16_t(std::clamp<int64_t>(mils_from_fine(fine), 0, 65535));
 }
 
-int small_number(const std::string& text) {
+int small_number(std::string_view text) {
   int v = 0;
   for (char c : text) {
     if (c < '0' || c > '9') break;
@@ -30,18 +39,32 @@ int small_number(const std::string& text) {
 
 }  // namespace
 
+bool declares_gerber_format(const uint8_t* text, uint32_t length) {
+  for (uint32_t i = 0; i + 2 < length; ++i)
+    if (text[i] == '%' && text[i + 1] == 'F' && text[i + 2] == 'S') return true;
+  return false;
+}
+
 bool Rs274xReader::feed(const uint8_t* data, uint32_t length) {
-  for (uint32_t k = 0; k < length && !ended_; ++k) {
-    const char c = char(data[k]);
-    if (c == '\r' || c == '\n' || c == '\t' || c == 0) continue;
+  uint32_t k = 0;
+  while (k < length && !ended_) {
+    // A run of ordinary characters goes into the block at once.
+    uint32_t run = k;
+    while (run < length && !kSpecial[data[run]]) ++run;
+    if (run > k) {
+      const uint32_t room = uint32_t(kBlockLimit - std::min(block_.size(), kBlockLimit));
+      if (run - k > room) block_too_long_ = true;
+      block_.append(reinterpret_cast<const char*>(data + k), std::min(run - k, room));
+      k = run;
+      continue;
+    }
+    const char c = char(data[k++]);
     if (c == '%') {
       if (in_parameter_) open_macro_ = nullptr;
       in_parameter_ = !in_parameter_;
       block_.clear();
       block_too_long_ = false;
-      continue;
-    }
-    if (c == '*') {
+    } else if (c == '*') {
       if (!block_too_long_) {
         if (in_parameter_) {
           parameter_block(block_);
@@ -51,13 +74,7 @@ bool Rs274xReader::feed(const uint8_t* data, uint32_t length) {
       }
       block_.clear();
       block_too_long_ = false;
-      continue;
-    }
-    if (block_.size() >= kBlockLimit) {
-      block_too_long_ = true;
-      continue;
-    }
-    block_ += c;
+    }  // line breaks, tabs and zero bytes are left out
   }
   return !ended_;
 }
@@ -80,10 +97,10 @@ int64_t Rs274xReader::unit_value(int64_t value, int decimals) const {
 
 // A coordinate as the format gives it: integer digits with leading or
 // trailing zeros omitted; a number with a decimal point is taken as it is.
-int64_t Rs274xReader::coordinate(const std::string& text, bool is_x) const {
+int64_t Rs274xReader::coordinate(std::string_view text, bool is_x) const {
   const int integers = is_x ? x_integers_ : y_integers_;
   const int decimals = is_x ? x_decimals_ : y_decimals_;
-  if (text.find('.') != std::string::npos) {
+  if (text.find('.') != std::string_view::npos) {
     int64_t value = 0;
     int d = 0;
     if (!parse_decimal(text, &value, &d)) return 0;
@@ -108,10 +125,10 @@ int64_t Rs274xReader::coordinate(const std::string& text, bool is_x) const {
   return unit_value(negative ? -value : value, scale);
 }
 
-void Rs274xReader::word_block(const std::string& block) {
-  if (block.rfind("G04", 0) == 0 || block.rfind("G4", 0) == 0) return;  // a comment
+void Rs274xReader::word_block(std::string_view block) {
+  if (block.starts_with("G04") || block.starts_with("G4")) return;  // a comment
   bool have_x = false, have_y = false, have_i = false, have_j = false;
-  std::string x_text, y_text, i_text, j_text;
+  std::string_view x_text, y_text, i_text, j_text;
   int op = 0;
   size_t k = 0;
   while (k < block.size()) {
@@ -119,7 +136,7 @@ void Rs274xReader::word_block(const std::string& block) {
     if (!is_letter(letter)) continue;
     const size_t begin = k;
     while (k < block.size() && is_number_char(block[k])) ++k;
-    const std::string number = block.substr(begin, k - begin);
+    const std::string_view number = block.substr(begin, k - begin);
     switch (letter) {
       case 'G': {
         const int g = small_number(number);
@@ -230,7 +247,8 @@ void Rs274xReader::operate(int op, bool have_x, bool have_y, int64_t x, int64_t 
   // A draw: width of a round or square aperture its size, other shapes
   // their smaller side; region outlines get theirs at the end.
   const uint16_t width = a != nullptr ? std::min(a->vertical, a->horizontal) : 0;
-  if (!region_ && width != 0 && (smallest_used_ == 0 || width < smallest_used_)) smallest_used_ = width;
+  if (!region_ && width != 0 && (smallest_used_ == 0 || width < smallest_used_))
+    smallest_used_ = width;
   if (interpolation_ == 1) {
     stroke_to(to, width, region_);
   } else {
@@ -246,7 +264,8 @@ void Rs274xReader::operate(int op, bool have_x, bool have_y, int64_t x, int64_t 
           const int64_t cross = ax * by - ay * bx;
           const bool turns_right = interpolation_ == 2 ? cross <= 0 : cross >= 0;
           if (!turns_right || ax * bx + ay * by < 0) continue;
-          const int64_t miss = std::abs(integer_sqrt(ax * ax + ay * ay) - integer_sqrt(bx * bx + by * by));
+          const int64_t miss =
+              std::abs(integer_sqrt(ax * ax + ay * ay) - integer_sqrt(bx * bx + by * by));
           if (best < 0 || miss < best) best = miss, centre = c;
         }
       }
@@ -306,7 +325,7 @@ void Rs274xReader::parameter_block(const std::string& block) {
       const char c = block[k];
       size_t e = k + 1;
       while (e < block.size() && is_number_char(block[e])) ++e;
-      const std::string number = block.substr(k + 1, e - k - 1);
+      const std::string_view number = std::string_view(block).substr(k + 1, e - k - 1);
       int64_t value = 0;
       int decimals = 0;
       const bool ok = parse_decimal(number, &value, &decimals);
@@ -333,9 +352,10 @@ void Rs274xReader::define_aperture(const std::string& block) {
   const size_t digits = k;
   while (k < block.size() && block[k] >= '0' && block[k] <= '9') ++k;
   if (k == digits) return;
-  const int code = small_number(block.substr(digits, k - digits));
+  const int code = small_number(std::string_view(block).substr(digits, k - digits));
   const size_t comma = block.find(',', k);
-  const std::string name = block.substr(k, comma == std::string::npos ? std::string::npos : comma - k);
+  const std::string name =
+      block.substr(k, comma == std::string::npos ? std::string::npos : comma - k);
   std::vector<int64_t> modifiers;  // fine units, except for macro parameters
   std::vector<int64_t> raw;        // the unit x 10^6, for macros
   if (comma != std::string::npos) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/aperture_macros.h"
@@ -20,6 +21,9 @@
 #include "import/placed_objects.h"
 
 namespace file_import {
+
+// True when the text declares its format (holds a %FS parameter).
+bool declares_gerber_format(const uint8_t* text, uint32_t length);
 
 class Rs274xReader {
  public:
@@ -34,18 +38,18 @@ class Rs274xReader {
 
  private:
   struct ApertureDefinition {
-    uint8_t pad_type;  // 1 circle, 2 rectangle, 3 oval
+    uint8_t pad_type;               // 1 circle, 2 rectangle, 3 oval
     uint16_t vertical, horizontal;  // mils
   };
 
-  void word_block(const std::string& block);
+  void word_block(std::string_view block);
   void parameter_block(const std::string& block);
   void define_aperture(const std::string& block);
   void operate(int op, bool have_x, bool have_y, int64_t x, int64_t y, int64_t i, int64_t j);
   void stroke_to(FinePoint to, uint16_t width, bool region);
   void add_point(FinePoint p, uint8_t join, uint16_t width, bool region);
   void close_step_and_repeat();
-  int64_t coordinate(const std::string& digits, bool is_x) const;
+  int64_t coordinate(std::string_view digits, bool is_x) const;
   int64_t unit_value(int64_t value, int decimals) const;
 
   PlacedObjects& out_;

@@ -84,21 +84,27 @@ Linking link_tree(std::vector<Group>& groups, std::vector<size_t>& order) {
     for (size_t j = i + 1; j < n; ++j)
       dist(i, j) = dist(j, i) = group_distance(groups[i], groups[j]);
 
-  // The best partner later in the order of the slot at order position p.
-  const auto best_later = [&](size_t p) {
-    size_t best = SIZE_MAX;
+  // Each live slot keeps its best partner later in the order (the first
+  // one on ties); the closest pair is then the first row with the smallest
+  // distance. A merge only changes the rows that pointed at the two groups
+  // and offers every row the merged group, which comes last.
+  std::vector<size_t> best(n, SIZE_MAX);
+  const auto find_best = [&](size_t p) {
+    size_t partner = SIZE_MAX;
     for (size_t q = p + 1; q < order.size(); ++q)
-      if (best == SIZE_MAX || dist(order[p], order[q]) < dist(order[p], best)) best = order[q];
-    return best;
+      if (partner == SIZE_MAX || dist(order[p], order[q]) < dist(order[p], partner))
+        partner = order[q];
+    best[order[p]] = partner;
   };
+  for (size_t p = 0; p < n; ++p) find_best(p);
 
   for (;;) {
     size_t first = SIZE_MAX, second = SIZE_MAX;
     for (size_t p = 0; p + 1 < order.size(); ++p) {
-      const size_t partner = best_later(p);
-      if (partner == SIZE_MAX || !candidate(dist(order[p], partner))) continue;
-      if (first == SIZE_MAX || dist(order[p], partner) < dist(first, second)) {
-        first = order[p];
+      const size_t s = order[p], partner = best[s];
+      if (partner == SIZE_MAX || !candidate(dist(s, partner))) continue;
+      if (first == SIZE_MAX || dist(s, partner) < dist(first, second)) {
+        first = s;
         second = partner;
       }
     }
@@ -111,21 +117,31 @@ Linking link_tree(std::vector<Group>& groups, std::vector<size_t>& order) {
     Group& merged = groups[first];
     merged.insert(merged.end(), groups[second].begin(), groups[second].end());
     groups[second].clear();
-    std::vector<size_t> kept;
+    size_t kept = 0;
     for (const size_t s : order)
-      if (s != first && s != second) kept.push_back(s);
-    kept.push_back(first);
-    order = kept;
+      if (s != first && s != second) order[kept++] = s;
+    order.resize(kept);
+    order.push_back(first);
+    best[first] = SIZE_MAX;
     for (size_t p = 0; p + 1 < order.size(); ++p) {
       const size_t s = order[p];
       dist(s, first) = dist(first, s) = group_distance(groups[s], merged);
+    }
+    for (size_t p = 0; p + 1 < order.size(); ++p) {
+      const size_t s = order[p];
+      if (best[s] == first || best[s] == second)
+        find_best(p);
+      else if (best[s] == SIZE_MAX || dist(s, first) < dist(s, best[s]))
+        best[s] = first;
     }
   }
 }
 
 // The chain from `start`: each step to the nearest group not yet in it.
+// A chain whose total passes `give_up` is left unfinished (it cannot be
+// kept); its total then exceeds `give_up`.
 std::vector<size_t> chain_from(size_t start, const std::vector<uint32_t>& distance, size_t n,
-                               uint32_t* total) {
+                               uint32_t* total, uint32_t give_up = kNoDistance) {
   std::vector<size_t> chain{start};
   std::vector<uint8_t> in_chain(n, 0);
   in_chain[start] = 1;
@@ -138,6 +154,7 @@ std::vector<size_t> chain_from(size_t start, const std::vector<uint32_t>& distan
     }
     if (next == SIZE_MAX) return chain;
     *total += distance[current * n + next];
+    if (*total > give_up) return chain;
     in_chain[next] = 1;
     chain.push_back(next);
     current = next;
@@ -172,7 +189,7 @@ Linking link_chain(const std::vector<Group>& groups) {
   uint32_t kept_total = kNoDistance;
   for (size_t start = 0; start < n; ++start) {
     uint32_t total = 0;
-    chain_from(start, distance, n, &total);
+    chain_from(start, distance, n, &total, kept_total);
     if (total < kept_total) {
       kept_total = total;
       kept = start;

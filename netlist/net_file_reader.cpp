@@ -248,7 +248,9 @@ NetFileRead read_net_file() {
   shell::clear_top_line();
   board::BoardState& s = board::board_state();
   std::memcpy(s.net_buffer.data(), incoming().data(), length);
+  // The compiled netlist is gone: the Auto Route menu must compile again.
   empty_netlist();
+  board::mark_modified();
   return read_net_text(s.net_buffer.data(), length);
 }
 

@@ -13,7 +13,8 @@ enum class NetFileRead : uint8_t {
 // "Read Net File? ", a name in the NET directory, and the whole file read
 // into the net buffer (a file larger than its 49,152 bytes is refused with
 // "Buffer Capacity Exceeded !!!" and changes nothing), which discards the
-// compiled netlist. Then for every module entry:
+// compiled netlist and so marks the board modified. Then for every module
+// entry:
 // - the target is the first module on the board with the entry's stamp
 //   that no earlier entry of this reading took (else the first with the
 //   stamp at all), so the entries of a board with repeated stamps go back

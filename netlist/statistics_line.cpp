@@ -54,6 +54,9 @@ void show_statistics_line() {
     shell::format_count_field(length.text, 0, uint16_t(std::min<uint32_t>(inches, kLargestFigure)));
     std::memcpy(length.text + 5, "\" $", 4);
   }
+  // The line takes both rows whole: no piece of a panel shown there before
+  // (the route parameters, an inquiry) stays between its fields.
+  shell::clear_message_lines();
   for (const Field& f : g_fields) {
     shell::print_message(f.label);
     shell::print_message(f.figure);

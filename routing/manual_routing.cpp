@@ -265,13 +265,19 @@ void routing_end() {
   if (!routing_state().active) return;
   // A refused end leaves the track in progress in its drawing bar, the
   // rubber end back on the last fixed vertex.
-  if (!finish_track()) return;
+  if (!finish_track()) {
+    leave_list_if_current();
+    return;
+  }
   close_menus_to_top_line();
 }
 
 void routing_new() {
   if (!routing_state().active) return;
-  if (!finish_track()) return;
+  if (!finish_track()) {
+    leave_list_if_current();
+    return;
+  }
   leave_drawing_menus();
 }
 

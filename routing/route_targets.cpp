@@ -85,7 +85,6 @@ void reached_pad(RouteTarget& target, uint16_t pad) {
   netlist::NetlistStatistics& s = netlist::netlist_state().statistics;
   ++s.links;
   if (s.routes > 0) --s.routes;
-  shell::clear_message_lines();  // the parameter panel may stand there
   netlist::show_statistics_line();
   shell::done_beep();
 }

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "autorouter/router_settings.h"
 #include "config/configuration_area.h"
 #include "editing/block_commands.h"
 #include "routing/manual_routing.h"
@@ -51,6 +52,7 @@ void load_working_settings() {
   routing::install_routing_mode();
   editing::load_text_settings(config::configuration_area());
   editing::install_block_modes();
+  autorouter::load_router_settings(config::configuration_area());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// make_demo: writes the demo workspace's library modules (MODULE/) and demo
-// board (DESIGN/DEMO.PCB) with the editor's own record code, and the demo
-// board's net file (NET/DEMO.NET).
+// make_demo: writes the demo workspace's library modules (MODULE/), the demo
+// board (DESIGN/DEMO.PCB) with its net file (NET/DEMO.NET), and a small
+// design for the auto-router (DESIGN/ROUTE.PCB with its net file
+// NET/ROUTE.NET), with the editor's own record code.
 //
 //   make_demo <workspace folder>
 //
@@ -156,6 +157,16 @@ Footprint edge5() {
   return f;
 }
 
+// A 5-pin header in one column (the pins are entered from the side).
+Footprint hdr5() {
+  Footprint f{"HDR5", rectangle(260, 60), {}};
+  static const char* names[] = {"1", "2", "3", "4", "5"};
+  for (int i = 0; i < 5; ++i)
+    f.pads.push_back({names[i], uint8_t(i == 0 ? kRectanglePad : kCirclePad), 60, 60,
+                      kBothSidesPad, 35, int16_t(-200 + 100 * i), 0});
+  return f;
+}
+
 // A fiducial: one text pad, drawn as the glyph of its net name's first character.
 Footprint fiducial() { return {"FIDUCIAL", {}, {{"F", kTextPad, 80, 80, kComponentPad, 0, 0, 0}}}; }
 
@@ -205,6 +216,77 @@ bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
   return bool(out);
 }
 
+std::vector<uint8_t> board_file() {
+  prepare_board_for_saving();
+  std::vector<uint8_t> file;
+  for (std::span<const uint8_t> part : board_file_sections(board_state()))
+    file.insert(file.end(), part.begin(), part.end());
+  return file;
+}
+
+// One part of the routing design: footprint, reference, place,
+// and the nets of its pins by pin name.
+struct Part {
+  const Footprint* footprint;
+  const char* reference;
+  int16_t y, x;
+  std::vector<std::pair<const char*, const char*>> nets;  // pin, net
+};
+
+// The nets of a part in the order of its pad records.
+std::vector<const char*> nets_by_record(const Part& part) {
+  std::vector<const char*> nets;
+  for (const Pad& pad : part.footprint->pads) {
+    const char* net = "";
+    for (const auto& [pin, name] : part.nets)
+      if (std::string(pin) == pad.name) net = name;
+    nets.push_back(net);
+  }
+  return nets;
+}
+
+// ROUTE.PCB: two gates, four resistors and a header placed on a two-layer
+// board inside its edge, without nets and tracks; and ROUTE.NET, their nets
+// as a net file whose stamps name the placed modules.
+bool write_routing_design(const std::string& workspace, const Footprint& dip, const Footprint& r,
+                          const Footprint& header) {
+  const std::vector<Part> parts = {
+      {&dip, "U1", 2000, 1500,
+       {{"1", "N1"}, {"3", "N2"}, {"4", "N4"}, {"7", "GND"}, {"8", "N8"}, {"14", "VCC"}}},
+      {&dip, "U2", 2000, 2800,
+       {{"1", "N2"}, {"3", "N3"}, {"6", "N6"}, {"7", "GND"}, {"9", "N8"}, {"14", "VCC"}}},
+      {&r, "R1", 1000, 1500, {{"1", "VCC"}, {"2", "N1"}}},
+      {&r, "R2", 1000, 2800, {{"1", "VCC"}, {"2", "N3"}}},
+      {&r, "R3", 3000, 1500, {{"1", "N4"}, {"2", "N5"}}},
+      {&r, "R4", 3000, 2800, {{"1", "N6"}, {"2", "N7"}}},
+      {&header, "J1", 2000, 4000,
+       {{"1", "VCC"}, {"2", "N3"}, {"3", "N5"}, {"4", "N7"}, {"5", "GND"}}},
+  };
+  make_fresh_board_state();
+  BoardState& board = board_state();
+  board.layer_count_code = 1;
+  int stamp = 1;
+  for (const Part& part : parts) {
+    place(*part.footprint, part.reference, part.y, part.x, nets_by_record(part));
+    const ModuleHeader h = module_at(board.current_module);
+    char stamp_text[12];
+    std::snprintf(stamp_text, sizeof stamp_text, "%08d", stamp++);
+    put_chars(h.stamp(), stamp_text, kModuleStampChars);
+    put_padded(h.module_name(), part.footprint->name, kModuleNameChars);
+  }
+  // The nets go to the net file, as Report > Netlist writes it; the board
+  // itself is left without them, for Use Netlist to give.
+  const std::string net = netlist::net_file_text({1988, 1, 1, 5}, {12, 0, 0, 0});
+  for (uint16_t m = first_module(); m != kNoRecord; m = next_module(m))
+    for (uint16_t p = first_pad(m); p != kNoRecord; p = next_pad(m, p))
+      put_padded(pad_at(p).net_name(), "", kNetNameChars);
+  const int16_t edge[][2] = {{500, 700}, {500, 4400}, {3500, 4400}, {3500, 700}, {500, 700}};
+  for (size_t i = 0; i < std::size(edge); ++i)
+    append_point(kEdgeBuffer, {uint8_t(i == 0 ? 0 : 1), 0, edge[i][0], edge[i][1], 0});
+  return write_file(workspace + "/DESIGN/ROUTE.PCB", board_file()) &&
+         write_file(workspace + "/NET/ROUTE.NET", std::vector<uint8_t>(net.begin(), net.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,7 +295,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string workspace = argv[1];
-  const Footprint footprints[] = {dip14(), r0805(), to220(), edge5(), fiducial()};
+  const Footprint footprints[] = {dip14(), r0805(), to220(), edge5(), fiducial(), hdr5()};
   for (const Footprint& f : footprints)
     if (!write_file(workspace + "/MODULE/" + f.name, library_image(f))) {
       std::fprintf(stderr, "make_demo: cannot write %s\n", f.name);
@@ -269,11 +351,7 @@ int main(int argc, char** argv) {
   free_text("PCBEDIT DEMO", 800, 2600, 1, 0);
   free_text("REV A", 4200, 900, 0, 1);
 
-  prepare_board_for_saving();
-  std::vector<uint8_t> file;
-  for (std::span<const uint8_t> part : board_file_sections(board))
-    file.insert(file.end(), part.begin(), part.end());
-  if (!write_file(workspace + "/DESIGN/DEMO.PCB", file)) {
+  if (!write_file(workspace + "/DESIGN/DEMO.PCB", board_file())) {
     std::fprintf(stderr, "make_demo: cannot write DEMO.PCB\n");
     return 1;
   }
@@ -282,6 +360,10 @@ int main(int argc, char** argv) {
   const std::string net = netlist::net_file_text({2026, 12, 30, 3}, {8, 0, 0, 0});
   if (!write_file(workspace + "/NET/DEMO.NET", std::vector<uint8_t>(net.begin(), net.end()))) {
     std::fprintf(stderr, "make_demo: cannot write DEMO.NET\n");
+    return 1;
+  }
+  if (!write_routing_design(workspace, footprints[0], footprints[1], footprints[5])) {
+    std::fprintf(stderr, "make_demo: cannot write the routing design\n");
     return 1;
   }
   return 0;

@@ -6,13 +6,18 @@
 // the D entries of the move costs, the scalars, and "*".
 //
 // The cost model is the same for all six and differs only in its numbers.
-// The toward bonus equals the cheapest move, so a straight run toward the
-// target costs nothing and the search heads for it at once; moves beside or
-// away from the target pay their cost (and the away penalty), which is what
-// makes a detour round an obstacle the cheapest one that exists.
-// even layers prefer moves along X, odd layers along Y (so two layers of a
-// pair cross each other); a move costs its base cost plus an extra for
-// turning 45 or 90 degrees; sharper turns are forbidden; a via costs its own
+// The toward bonus equals the cheapest move, so every move toward the
+// target costs nothing and the search heads for it at once, in both axes
+// and diagonally; moves beside or away from the target pay their cost and
+// the away penalty, which is what makes a detour round an obstacle the
+// cheapest one that exists. (With a dearer axis, a long link across it
+// floods the heap's 1,999 places before it arrives; the model can still
+// give even layers a preference for X and odd ones for Y.) Extensive, the
+// second pass, makes every step pay: a link whose ends share no layer then
+// finds its via wherever it lies, where a free plateau would fill the heap
+// before the via is taken. A move costs its
+// base cost plus an extra for turning 45 or 90 degrees; sharper turns are
+// forbidden; a via costs its own
 // price (one via move a layer, the heap holds fewer duplicates) and is
 // never followed at once by another via; targets are entered
 // orthogonally, joinable copper also through a via.
@@ -34,29 +39,31 @@ struct Design {
 
 constexpr Design kDesigns[] = {
     {"NOR", "Normal  ",
-     "normal: the balanced default. short, mostly straight tracks, each layer\r\n"
-     "with its preferred direction, diagonals where they save length, vias when\r\n"
-     "a crossing needs one.\r\n",
-     1, 2, 2, 1, 1, 2, 1, 1, 3, 5, 2},
+     "normal: the balanced default. the shortest track toward the target,\r\n"
+     "diagonals where they save length, a right angle or a via only where an\r\n"
+     "obstacle asks for one.\r\n",
+     1, 1, 1, 0, 1, 4, 1, 1, 0, 5, 2},
     {"SUP", "Flexible",
-     "flexible: cheap turns and diagonals and no preferred direction, so tracks\r\n"
-     "wind round obstacles; vias a little cheaper than normal; more search.\r\n",
-     1, 1, 1, 0, 1, 4, 1, 1, 0, 7, 2},
+     "flexible: free turns, so tracks wind round obstacles; vias a little\r\n"
+     "cheaper than normal; more search before a link is given up.\r\n",
+     1, 1, 1, 0, 0, 3, 1, 1, 0, 7, 2},
     {"EXT", "Extensiv",
-     "extensive: tries hardest. cheap vias, a wide search that is drawn less\r\n"
-     "straight toward the target, the largest loose limit, and the tracks\r\n"
-     "already on the target pad as extra targets. for the second pass.\r\n",
-     1, 2, 2, 1, 1, 3, 1, 0, 5, 9, 3},
+     "extensive: tries hardest, for the second pass. every step pays, so the\r\n"
+     "search spreads evenly and finds a change of layer anywhere on the way;\r\n"
+     "the cheapest vias, the largest loose limit, and the tracks already on\r\n"
+     "the target pad as extra targets.\r\n",
+     2, 2, 2, 0, 1, 1, 1, 1, 0, 9, 3},
     {"PWR", "Power   ",
      "power: for supply nets (their wide tracks come from the net pattern\r\n"
-     "records): long straight runs, few turns, vias avoided, a large search.\r\n",
-     1, 1, 3, 2, 2, 12, 1, 2, 3, 9, 2},
+     "records): long straight runs, dear turns and diagonals, vias avoided,\r\n"
+     "a large search.\r\n",
+     1, 1, 2, 1, 2, 9, 1, 2, 3, 9, 2},
     {"90DEG", "90Degree",
      "90 degree: orthogonal moves only, every corner a right angle.\r\n",
-     1, 2, 0, 0, 2, 6, 1, 1, 3, 6, 2},
+     1, 1, 0, 0, 1, 4, 1, 1, 3, 6, 2},
     {"NOVIA", "no Via  ",
-     "no via: every track stays on its layer; no direction preferred.\r\n",
-     1, 1, 2, 1, 2, 0, 1, 1, 3, 8, 2},
+     "no via: every track stays on the layer it starts on.\r\n",
+     1, 1, 1, 0, 1, 0, 1, 1, 0, 8, 2},
 };
 
 char value_char(int v) { return char('0' + v); }

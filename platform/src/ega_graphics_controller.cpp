@@ -8,11 +8,6 @@ namespace {
 constexpr uint16_t kIndexPort = 0x3CE;
 constexpr uint16_t kDataPort = 0x3CF;
 
-uint8_t rotate_right(uint8_t v, uint8_t count) {
-  count &= 7;
-  return count == 0 ? v : uint8_t((v >> count) | (v << (8 - count)));
-}
-
 uint8_t combine(Function f, uint8_t data, uint8_t latch) {
   switch (f) {
     case Function::kReplace:
@@ -26,9 +21,6 @@ uint8_t combine(Function f, uint8_t data, uint8_t latch) {
   }
   return data;
 }
-
-// A colour bit spread over a whole byte.
-uint8_t spread(uint8_t colour, int plane) { return (colour >> plane) & 1 ? 0xFF : 0x00; }
 }  // namespace
 
 void graphics_reset(GraphicsController& g) { g = GraphicsController{}; }

@@ -67,10 +67,20 @@ struct Card {
   GraphicsController graphics;
   uint8_t planes[4][kPlaneBytes];
   uint8_t latches[4] = {0, 0, 0, 0};
-  bool dirty = false;
+  bool dirty = false;       // written since the front end last looked (take_dirty)
+  bool page_stale = true;   // written since the page's colours were last converted
+
+  // A CPU write reached plane memory.
+  void mark_written() {
+    dirty = true;
+    page_stale = true;
+  }
 };
 
-Card& card();
+// The one card of the machine, constant-initialised so that every access is
+// a plain load.
+extern Card g_card;
+inline Card& card() { return g_card; }
 
 void sequencer_reset(Sequencer& s);
 void sequencer_out(Sequencer& s, uint16_t port, uint8_t value);
@@ -83,6 +93,55 @@ uint8_t graphics_in(const GraphicsController& g, uint16_t port);
 // the CPU data and the latches. The map mask decides which planes take it.
 void graphics_write_path(const GraphicsController& g, uint8_t data, const uint8_t latches[4],
                          uint8_t out[4]);
+// The write path of one CPU data byte as a function of the latch, one per
+// plane: ((latch & keep) | set) ^ flip is the byte graphics_write_path gives
+// that plane. The runs of bytes in ega_spans.cpp apply it to whole rows.
+struct PlaneTransform {
+  uint8_t keep, set, flip;
+  uint8_t apply(uint8_t latch) const { return uint8_t(((latch & keep) | set) ^ flip); }
+};
+inline uint8_t rotate_right(uint8_t v, uint8_t count) {
+  count &= 7;
+  return count == 0 ? v : uint8_t((v >> count) | (v << (8 - count)));
+}
+
+// A colour bit spread over a whole byte.
+inline uint8_t spread(uint8_t colour, int plane) { return (colour >> plane) & 1 ? 0xFF : 0x00; }
+
+inline void graphics_write_transform(const GraphicsController& g, uint8_t data,
+                                     PlaneTransform out[4]) {
+  const uint8_t mode = g.mode.write_mode;
+  if (mode != 0 && mode != 2) {
+    // Write mode 1 (and the missing mode 3) puts the latches back as they are.
+    for (int p = 0; p < 4; ++p) out[p] = {0xFF, 0x00, 0x00};
+    return;
+  }
+  const uint8_t mask = g.bit_mask;
+  const uint8_t rotated = rotate_right(data, g.data_rotate.rotate_count);
+  for (int p = 0; p < 4; ++p) {
+    uint8_t source;
+    if (mode == 2)
+      source = spread(data, p);
+    else
+      source = (g.enable_set_reset >> p) & 1 ? spread(g.set_reset, p) : rotated;
+    // The bit-masked combination of source and latch, written out per function.
+    switch (g.data_rotate.function) {
+      case Function::kReplace:
+        out[p] = {uint8_t(~mask), uint8_t(source & mask), 0x00};
+        break;
+      case Function::kAnd:
+        out[p] = {uint8_t(source | ~mask), 0x00, 0x00};
+        break;
+      case Function::kOr:
+        out[p] = {0xFF, uint8_t(source & mask), 0x00};
+        break;
+      case Function::kXor:
+        out[p] = {0xFF, 0x00, uint8_t(source & mask)};
+        break;
+    }
+  }
+}
+
 // The byte a CPU read returns once the latches hold the addressed bytes.
 uint8_t graphics_read_path(const GraphicsController& g, const uint8_t latches[4]);
 

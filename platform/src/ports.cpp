@@ -33,6 +33,11 @@ void out8(uint16_t p, uint8_t value) {
   }
 }
 
+void out16(uint16_t p, uint16_t value) {
+  out8(p, uint8_t(value));
+  out8(uint16_t(p + 1), uint8_t(value >> 8));
+}
+
 uint8_t in8(uint16_t p) {
   if (is_ega(p)) return ega::port_in(p);
   switch (p) {

@@ -7,7 +7,7 @@
 // out. The holes are kept until the end of the plot, because the header
 // names every tool first: M48, INCH, one TnnC tool per diameter, %, then the
 // hits tool by tool, and M30. Positions are inches with a decimal point; Y
-// is turned upwards (extent - Y) as on the Gerber film, so the two agree.
+// is turned upwards (y = -Y) as on the Gerber film, so the two agree.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -120,7 +120,7 @@ uint8_t on_circle(uint16_t y, uint16_t x, uint16_t radius) {
     d.overflow = true;
     return 0;
   }
-  d.hits.push_back({int32_t(x), int32_t(frame().extents.along_y) - int32_t(y), uint8_t(tool)});
+  d.hits.push_back({int32_t(x), -int32_t(y), uint8_t(tool)});
   return 0;
 }
 

@@ -1,8 +1,9 @@
 // GERBER.DRV: RS-274X Gerber for photo-plotters (its name begins with "G",
 // so the editor plots in photo-plotter mode). Coordinates are inches in the
 // format 2.3, that is mils: %FSLAX23Y23*% and %MOIN*%. The editor sends
-// X first; Y is turned upwards (extent - Y) so that the film reads as the
-// board, not mirrored. Each aperture is defined (%ADD..*%, from the shape and
+// X first; Y is turned upwards (y = -Y, as programs whose Y grows downwards
+// write it) so that the film reads as the board, not mirrored, and a film
+// read back lands where it was drawn, in register with the drill file. Each aperture is defined (%ADD..*%, from the shape and
 // sizes the editor sends with the pen) before the first block that uses
 // it, and selected with G54Dnn*. Every block carries both X and Y.
 #include <array>
@@ -33,7 +34,7 @@ GerberState& gerber() {
   return state;
 }
 
-int32_t film_y(uint16_t y) { return int32_t(frame().extents.along_y) - int32_t(y); }
+int32_t film_y(uint16_t y) { return -int32_t(y); }
 
 void put_inches(uint32_t mils) {
   put_number(int32_t(mils / 1000));

@@ -75,7 +75,7 @@ TEST_F(RouteLinkTest, StraightLinkIsRoutedFromCentreToCentre) {
 TEST_F(RouteLinkTest, PadsOnDifferentSidesGetAVia) {
   PadSpec solder{1000, 1000, "A"};
   solder.sides = 2;
-  PadSpec component{1500, 2500, "A"};
+  PadSpec component{1100, 2000, "A"};
   component.sides = 1;
   const auto pads = test_support::add_pads({solder, component});
   const uint16_t link = test_support::add_link(pads[0], pads[1]);

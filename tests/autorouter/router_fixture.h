@@ -2,8 +2,6 @@
 // A started editor machine with an empty two-layer board, the router as at
 // program start, and helpers that place pads, tracks and links, for the
 // auto-router tests.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -96,8 +96,8 @@ TEST(PlotRun, GerberOfTheDemoBoard) {
   // component-side), and the two vias.
   EXPECT_EQ(check_gerber(film), 14 + 3 + 2);
   // U1 pin 1 (a 60-mil square at Y 1700, X 2350): D11, the first pad tool,
-  // flashed with Y turned upwards on the 8,000-mil film.
-  EXPECT_NE(film.find("\nG54D11*\nX2350Y6300D03*\n"), std::string::npos);
+  // flashed with Y turned upwards (y = -Y), so the film reads back in place.
+  EXPECT_NE(film.find("\nG54D11*\nX2350Y-1700D03*\n"), std::string::npos);
   // Quit > Report > Gerber Tool writes the same list.
   ASSERT_EQ(e2e::run_editor(ws, "A QRGREPORT.TXT{ENTER}", {"DEMO.PCB"}).status, 0);
   const std::string report = read(ws + "/REPORT.TXT");
@@ -151,12 +151,12 @@ TEST(PlotRun, ExcellonOfTheDemoBoard) {
   EXPECT_EQ(text.substr(0, 4), "M48\n");
   EXPECT_NE(text.find("INCH\nT01C0.044\nT02C0.034\n%\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 4), "M30\n");
-  const std::regex hit(R"(X\d+\.\d{3}Y\d+\.\d{3})");
+  const std::regex hit(R"(X\d+\.\d{3}Y-?\d+\.\d{3})");
   int hits = 0;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) hits += std::regex_match(line, hit);
   EXPECT_EQ(hits, 14 + 3 + 2);
-  EXPECT_NE(text.find("X2.350Y6.300\n"), std::string::npos);  // U1 pin 1, as on the film
+  EXPECT_NE(text.find("X2.350Y-1.700\n"), std::string::npos);  // U1 pin 1, as on the film
 }
 
 int yellow_on_last_line(const e2e::Screen& screen) {

@@ -188,6 +188,25 @@ TEST_F(Blocks, DeleteModulesAdjustsLaterReferencesAndTracksWaitForPacking) {
   EXPECT_EQ(board::board_state().track_count, 3);
 }
 
+// Catches texts selected by anything but their centre, a copy not moved by
+// the offset, and Delete > Block > tExt leaving a selected text.
+TEST_F(Blocks, TextsGoByTheirCentre) {
+  for (int16_t x : {1000, 1900}) {
+    const std::vector<uint8_t> t = test_support::free_text_image(3, 1000, x);
+    ASSERT_TRUE(board::append_free_text(t.data()));
+  }
+  const BlockWindow w{900, 900, 1100, 1100, 0};
+  editing::block_copy(w, BlockClass::kTexts, 300, 0);
+  std::vector<std::pair<int16_t, int16_t>> centres;
+  for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t))
+    centres.push_back({board::free_text_at(t).y(), board::free_text_at(t).x()});
+  EXPECT_EQ(centres,
+            (std::vector<std::pair<int16_t, int16_t>>{{1000, 1000}, {1000, 1900}, {1300, 1000}}));
+  editing::block_delete(w, BlockClass::kTexts);
+  EXPECT_EQ(board::free_text_at(board::first_free_text()).x(), 1900);
+  EXPECT_EQ(board::board_state().text_end, 2 * (board::kFreeTextFieldBytes + 3));
+}
+
 // Catches a zone class that takes hand tracks, or a track class that takes
 // fill.
 TEST_F(Blocks, ClassesSeparateTracksFromZoneFill) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "board/board_walk.h"
 #include "board/module_record.h"
 #include "files/file_services.h"
+#include "import/board_import.h"
 #include "import/import_file.h"
 #include "import/import_state.h"
 #include "plot/pen_tables.h"
@@ -39,9 +41,34 @@ inline void PrintTo(const Pad& p, std::ostream* os) {
       << ")";
 }
 
+// The headless machine ends the process with status 0 when a key wait
+// finds the script used up; a test that ends that way has failed.
+inline bool& test_running() {
+  static bool running = false;
+  return running;
+}
+inline void fail_unfinished_test() {
+  if (test_running()) std::_Exit(1);
+}
+
 class ImportTest : public testing::Test {
+ public:
+  static std::vector<Point> tracks_of_board(uint16_t from = 0) {
+    std::vector<Point> out;
+    for (uint16_t i = from; i < board::board_state().track_count; ++i) {
+      const board::PointRecord r = board::point_record(board::kTrackBuffer, i);
+      out.push_back({r.y(), r.x(), r.join_flag(), r.width()});
+    }
+    return out;
+  }
+
  protected:
-  void SetUp() override { start(""); }
+  void SetUp() override {
+    static const bool registered = std::atexit(fail_unfinished_test) == 0;
+    (void)registered;
+    test_running() = true;
+    start("");
+  }
 
   // A fresh machine whose script is `keys` (the key waits of the messages).
   void start(const std::string& keys) {
@@ -66,6 +93,7 @@ class ImportTest : public testing::Test {
 
   void TearDown() override {
     if (!name_.empty()) std::remove(name_.c_str());
+    test_running() = false;
   }
 
   // Imports `text` from a file in the workspace.
@@ -90,14 +118,7 @@ class ImportTest : public testing::Test {
     return name_;
   }
 
-  static std::vector<Point> tracks(uint16_t from = 0) {
-    std::vector<Point> out;
-    for (uint16_t i = from; i < board::board_state().track_count; ++i) {
-      const board::PointRecord r = board::point_record(board::kTrackBuffer, i);
-      out.push_back({r.y(), r.x(), r.join_flag(), r.width()});
-    }
-    return out;
-  }
+  static std::vector<Point> tracks(uint16_t from = 0) { return tracks_of_board(from); }
   // The pads of the module record at `module`.
   static std::vector<Pad> pads(uint16_t module) {
     std::vector<Pad> out;

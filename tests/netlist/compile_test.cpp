@@ -15,6 +15,7 @@
 #include "netlist/netlist_state.h"
 #include "netlist_boards.h"
 #include "netlist_fixture.h"
+#include "platform/ega.h"
 #include "shell/editor_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ using netlist_test::add_pads_module;
 using netlist_test::add_track;
 using netlist_test::NetlistTest;
 using netlist_test::pad_of;
-using netlist_test::PadSpec;
+using netlist_test::PadAt;
 using Pair = std::pair<int, int>;  // pad indexes of a link
 
 bool any_pad_marked() {
@@ -171,7 +172,7 @@ TEST_F(NetlistTest, TreeMergeRewritesTheNetsPathRegion) {
 
 struct NetsRow {
   const char* name;
-  std::vector<PadSpec> pads;
+  std::vector<PadAt> pads;
   uint8_t net_kind;  // of a record for "N", 0xFF for none
   uint16_t nets, nodes, links;
 };
@@ -291,6 +292,74 @@ TEST_F(NetlistTest, ClearBoardCompilesTheEmptyNetlist) {
   EXPECT_EQ(netlist::netlist_state().statistics.pads, 0);
   EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
   EXPECT_EQ(shell::menu_engine().depth, 1);  // the busy indicator came and went
+}
+
+struct LinkCapacityRow {
+  const char* name;
+  int nets;  // the 2,550 pads dealt round these nets
+  int pads;
+};
+void PrintTo(const LinkCapacityRow& row, std::ostream* os) { *os << row.name; }
+class LinkCapacity : public NetlistTest, public testing::WithParamInterface<LinkCapacityRow> {};
+
+// Catches links written past the link region or merged groups past the
+// 1,024-word scratch area: three nets of 850 pads need 2,547 links, more
+// than the 2,302 the region holds; one net of 1,100 pads merges past the
+// scratch. Either way the capacity message, an empty link list, the path
+// list kept, no marks.
+TEST_P(LinkCapacity, LinksThatDoNotFitEmptyTheLinkList) {
+  start(" ");  // the key that ends the capacity message
+  static const char* const names[] = {"A", "B", "C"};
+  for (int m = 0, n = 0; n < GetParam().pads; ++m) {
+    std::vector<PadAt> pads;
+    for (int i = 0; i < 255 && n < GetParam().pads; ++i, ++n)
+      pads.push_back({"1", names[n % GetParam().nets], int16_t(100 + (n / 60) * 100),
+                      int16_t(100 + (n % 60) * 100)});
+    add_pads_module(pads, {"00000001", "R", {"R"}});
+  }
+  EXPECT_EQ(netlist::build_netlist(), netlist::CompileResult::kLinkListFull);
+  EXPECT_EQ(netlist::link_count(), 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
+  EXPECT_EQ(netlist::netlist_state().statistics.nets, GetParam().nets);
+  EXPECT_NE(board::board_state().path_list_end, board::kPathListStart);
+  EXPECT_FALSE(any_pad_marked());
+  EXPECT_NE(test_support::events().find("tone"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LinkCapacity,
+                         testing::Values(LinkCapacityRow{"LinkList", 3, 2550},
+                                         LinkCapacityRow{"MergeScratch", 1, 1100}),
+                         [](const testing::TestParamInfo<LinkCapacityRow>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// Pixels of `colour` in text columns first..last of a row from the bottom.
+int row_pixels(int8_t row, int first, int last, uint8_t colour) {
+  const int base = ega::kHeight - 1 - (10 * -row + 8) + 10;
+  int n = 0;
+  for (int y = base - 8; y <= base; ++y)
+    for (int x = 8 * first; x < 8 * (last + 1); ++x) n += ega::pixel(x, y) == colour;
+  return n;
+}
+
+// Catches figures off their labels or out of their colours: each label on
+// the second-last row, its figure under it on the last, in its colour
+// (Length's 7 drawn as 15); a figure of 0 is one digit at the field's end.
+TEST_F(NetlistTest, StatisticsLineShowsTheFiguresUnderTheirLabels) {
+  add_pads_module({{"A", "N", O, O}, {"B", "N", O, O + 5000}});
+  ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);
+  struct Field {
+    int column;
+    uint8_t colour;
+  };
+  for (const Field f : {Field{13, 6}, Field{19, 6}, Field{26, 3}, Field{33, 3}, Field{41, 5},
+                        Field{48, 5}, Field{57, 2}, Field{64, 4}}) {
+    EXPECT_GT(row_pixels(-2, f.column + 1, f.column + 4, f.colour), 20) << f.column;
+    EXPECT_GT(row_pixels(-1, f.column + 5, f.column + 5, f.colour), 5) << f.column;  // units digit
+    EXPECT_EQ(row_pixels(-1, f.column + 1, f.column + 3, f.colour), 0) << f.column;  // blanked
+  }
+  EXPECT_GT(row_pixels(-2, 73, 78, 15), 20);  // "Length"
+  EXPECT_GT(row_pixels(-1, 77, 78, 15), 5);   // 5" (5,000 mils)
 }
 
 }  // namespace

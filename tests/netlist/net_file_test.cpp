@@ -27,7 +27,7 @@ namespace {
 
 using netlist_test::add_pads_module;
 using netlist_test::add_track;
-using netlist_test::ModuleSpec;
+using netlist_test::ModuleFields;
 using netlist_test::NetlistTest;
 using netlist_test::pad_of;
 
@@ -147,6 +147,20 @@ TEST_F(NetlistTest, MatchingStampsChangeOnlyNetsAndTexts) {
                                uint32_t(board::next_name_text(u1, board::first_name_text(u1))) + 4})
     std::memcpy(expected.data() + field, after.data() + field, 8);
   EXPECT_EQ(after, expected);
+}
+
+// Catches pad entries applied to the wrong pads or modules: ABCDE sets pad
+// ABCD, a net name right before ")" keeps the ")" and the next module entry
+// is still its own, a net name of nine characters is cut to eight.
+TEST_F(NetlistTest, PadEntriesReachTheirPads) {
+  const uint16_t u1 = add_pads_module({{"ABCD", "", 100, 100}, {"1", "", 100, 200}});
+  const uint16_t u2 = add_pads_module({{"1", "", 600, 100}}, {"00000002", "R0805", {"R1"}});
+  ASSERT_EQ(read_text("(\r\n ( 00000001 DIP14 U1\r\n  ( ABCDE NINECHARS )\r\n  ( 1 NET)\r\n  )\r\n"
+                      " ( 00000002 R0805 R1\r\n  ( 1 OTHER )\r\n  )\r\n )\r\n"),
+            netlist::NetFileRead::kRead);
+  EXPECT_EQ(net_of(pad_of(u1, 0)), "NINECHAR");
+  EXPECT_EQ(net_of(pad_of(u1, 1)), "NET)    ");
+  EXPECT_EQ(net_of(pad_of(u2, 0)), "OTHER   ");
 }
 
 // Catches fetched modules that are not placed, named or stamped: DIP14
@@ -286,6 +300,7 @@ TEST_P(NetFileSize, LargerThanTheNetBufferIsRefused) {
   EXPECT_EQ(netlist::read_net_file(),
             GetParam().read ? netlist::NetFileRead::kRead : netlist::NetFileRead::kUnchanged);
   EXPECT_EQ(netlist::link_count(), GetParam().read ? 0 : 1);
+  EXPECT_EQ(board::board_modified(), GetParam().read);  // the next Auto Route compiles
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NetFileSize,

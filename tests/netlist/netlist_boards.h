@@ -13,7 +13,7 @@
 
 namespace netlist_test {
 
-struct PadSpec {
+struct PadAt {
   const char* name;
   const char* net;
   int16_t y, x;
@@ -21,7 +21,7 @@ struct PadSpec {
   int16_t size = 60;
 };
 
-struct ModuleSpec {
+struct ModuleFields {
   const char* stamp = "00000001";
   const char* module_name = "DIP14";
   std::vector<const char*> name_texts = {"U1", "74LS00"};
@@ -29,20 +29,20 @@ struct ModuleSpec {
 
 // A module record with the pads (circles of `size` mils) and name texts;
 // its box holds the pads, its anchor is the first pad's centre.
-inline std::vector<uint8_t> pads_module_image(std::initializer_list<PadSpec> pads,
-                                              const ModuleSpec& spec = {}) {
+inline std::vector<uint8_t> pads_module_image(const std::vector<PadAt>& pads,
+                                              const ModuleFields& fields = {}) {
   const uint32_t length = board::kModuleHeaderBytes +
-                          uint32_t(spec.name_texts.size() + pads.size()) * board::kPadRecordBytes;
+                          uint32_t(fields.name_texts.size() + pads.size()) * board::kPadRecordBytes;
   std::vector<uint8_t> image(length, 0);
   const board::ModuleHeader h{{image.data(), 0}};
-  board::put_padded(h.stamp(), spec.stamp, board::kModuleStampChars);
+  board::put_padded(h.stamp(), fields.stamp, board::kModuleStampChars);
   h.set_magic(board::kModuleMagic);
   h.set_side(board::kComponentSide);
-  h.set_sections(0, uint16_t(spec.name_texts.size()), uint16_t(pads.size()));
-  board::put_padded(h.module_name(), spec.module_name, board::kModuleNameChars);
+  h.set_sections(0, uint16_t(fields.name_texts.size()), uint16_t(pads.size()));
+  board::put_padded(h.module_name(), fields.module_name, board::kModuleNameChars);
   int16_t y_min = 32767, y_max = -32768, x_min = 32767, x_max = -32768;
   uint32_t at = h.outline_end();
-  for (const char* text : spec.name_texts) {
+  for (const char* text : fields.name_texts) {
     const board::NameText t{{image.data(), at}};
     board::put_padded(t.text(), text, board::kNameTextChars);
     t.set_char_count(board::kNameTextChars);
@@ -50,7 +50,7 @@ inline std::vector<uint8_t> pads_module_image(std::initializer_list<PadSpec> pad
     t.set_reading_side(1);
     at += board::kNameTextBytes;
   }
-  for (const PadSpec& p : pads) {
+  for (const PadAt& p : pads) {
     const board::PadRecord pad{{image.data(), at}};
     board::put_padded(pad.pad_name(), p.name, board::kPadNameChars);
     board::put_padded(pad.net_name(), p.net, board::kNetNameChars);
@@ -70,8 +70,8 @@ inline std::vector<uint8_t> pads_module_image(std::initializer_list<PadSpec> pad
 }
 
 // Appends the module; its offset.
-inline uint16_t add_pads_module(std::initializer_list<PadSpec> pads, const ModuleSpec& spec = {}) {
-  const std::vector<uint8_t> image = pads_module_image(pads, spec);
+inline uint16_t add_pads_module(const std::vector<PadAt>& pads, const ModuleFields& fields = {}) {
+  const std::vector<uint8_t> image = pads_module_image(pads, fields);
   if (!board::append_module_image(image.data(), uint16_t(image.size()))) std::abort();
   return board::board_state().current_module;
 }

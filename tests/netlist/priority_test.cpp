@@ -31,7 +31,7 @@ TEST_P(PriorityKeys, KeysOfEachLink) {
   const KeysRow& row = GetParam();
   shell::cursor_view().grid = 50;
   const char* nets[] = {"N1", "N1", "N2", "N2", "N3", "N3"};
-  std::vector<netlist_test::PadSpec> pads;
+  std::vector<netlist_test::PadAt> pads;
   for (size_t i = 0; i < row.pads.size(); ++i)
     add_pads_module({{"1", nets[i], row.pads[i].y, row.pads[i].x}});
   ASSERT_EQ(netlist::build_netlist(), netlist::CompileResult::kCompiled);

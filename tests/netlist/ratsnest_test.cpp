@@ -180,8 +180,8 @@ TEST_F(Ratsnest, MovingAModuleTakesItsShownLinesAlong) {
   v.cursor_board_y = int16_t(C + 200);
   v.cursor_moved = true;
   editing::drag_module();
-  EXPECT_EQ(pixel_at(C - 200, C), 0);            // the old line is gone
-  EXPECT_EQ(pixel_at(C, C), kRatsColour);        // A to C, now 400 mils lower
+  EXPECT_EQ(pixel_at(C - 200, C), 0);      // the old line is gone
+  EXPECT_EQ(pixel_at(C, C), kRatsColour);  // A to C, now 400 mils lower
   editing::drop_module();
   EXPECT_EQ(netlist::link_at(0).shown(), 1);
   EXPECT_EQ(netlist::link_at(1).shown(), 1);

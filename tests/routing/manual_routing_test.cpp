@@ -222,6 +222,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{1000, 2500}, {1500, 2500}, {1500, 1500}, {1000, 1500}}}),
     [](const testing::TestParamInfo<RerouteCase>& row) { return std::string(row.param.name); });
 
+// Catches a splice made where the cursor stood, off the old track's centre
+// line: the old track would get a kink at each end of the new stretch.
+TEST_F(Reroute, SpliceLiesOnTheOldCentreLine) {
+  shell::cursor_view().grid = 5;
+  for (const routing::BoardPoint& p :
+       {routing::BoardPoint{1005, 1500}, {1505, 1500}, {1505, 2500}}) {
+    move_to(p.y, p.x);
+    routing::routing_begin();
+  }
+  move_to(1005, 2500);
+  routing::routing_end();
+  const std::vector<Track> t = tracks();
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[1].y, 1000);
+  EXPECT_EQ(t[1].x, 1500);
+  EXPECT_EQ(t[4].y, 1000);
+  EXPECT_EQ(t[4].x, 2500);
+}
+
 // Catches a reversed copy whose vias lose their type and size (they must
 // stay on the via's first record in the old track's order) or whose widths
 // slip onto the wrong segments.

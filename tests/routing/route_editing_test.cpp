@@ -7,6 +7,7 @@
 #include "board/track_packing.h"
 #include "display/board_redraw.h"
 #include "display/item_drawers.h"
+#include "shell/messages.h"
 #include "display/screen_services.h"
 #include "platform/ega.h"
 #include "routing/inquiry.h"
@@ -259,6 +260,41 @@ TEST_F(ObjectCommands, DeleteOnATrackOffersItsMenu) {
   routing::delete_track();
   for (const Track& t : tracks()) EXPECT_EQ(t.join, 0);
   EXPECT_EQ(shell::menu_engine().current, &routing::delete_object_bar_menu);
+}
+
+}  // namespace
+
+namespace {
+
+// The two bottom text rows as pixels.
+std::vector<uint8_t> bottom_rows() {
+  std::vector<uint8_t> out;
+  for (int y = ega::kHeight - 22; y < ega::kHeight; ++y)
+    for (int x = 0; x < 640; ++x) out.push_back(ega::pixel(x, y));
+  return out;
+}
+
+// Catches panel texts printed at the wrong row, column or colour: the
+// screen after Inquire on a via must equal the Part's records printed by
+// hand.
+TEST_F(RouteEditing, InquireOnAViaPrintsThePanelAtItsPlaces) {
+  add_pads({{"CLK", 500, 500}});
+  const uint16_t pad = board::first_pad(board::first_module());
+  // The via first: the first segment over the point is the one inquired.
+  add_tracks({{0, 2, 0, 40, 1000, 1500, pad}, {1, 0, 1, 20, 1000, 1500, pad},
+              {1, 0, 1, 20, 1000, 2000, pad}});
+  routing_test::move_to(1000, 1500);
+  routing::routing_inquire();
+  const std::vector<uint8_t> shown = bottom_rows();
+  shell::clear_message_lines();
+  shell::MessageRecord expected[] = {
+      {-2, 12, 3, 0, "Via   $"},       {-1, 12, 3, 0, "Blind  $"},
+      {-2, 22, 3, 0, "  Width     $"}, {-1, 22, 3, 0, " 0.040\" $"},
+      {-2, 36, 3, 0, "Layers  $"},     {-1, 36, 3, 0, " 2 / 1$"},
+      {-2, 50, 5, 0, "Netname   $"},   {-1, 50, 5, 0, "CLK     $"}};
+  for (const shell::MessageRecord& r : expected) shell::print_message(r);
+  EXPECT_EQ(shown, bottom_rows());
+  EXPECT_EQ(routing::current_via_size(), 40);
 }
 
 }  // namespace
