@@ -2,7 +2,7 @@
 #   make run    install what is missing, build (Release), start the editor on the demo board
 #   make test   install what is missing, build, run every test through ctest
 BUILD ?= build
-JOBS ?= 2
+JOBS ?= $(shell nproc)
 # The command tail of `make run`: the demo board.
 ARGS ?= DEMO.PCB
 

@@ -8,6 +8,7 @@
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "board/board_walk.h"
+#include "board/pad_reference.h"
 
 namespace autorouter {
 
@@ -19,8 +20,9 @@ bool pads_share_net(uint16_t a, uint16_t b) {
 }
 
 bool track_on_net(uint16_t reference_word, uint16_t pad) {
-  if (reference_word == 0 || board::module_containing(reference_word) == board::kNoRecord)
-    return false;
+  // A word that names no pad record (0, a fill's identifier, a stale
+  // offset) belongs to no net.
+  if (!board::is_pad_reference(reference_word)) return false;
   return pads_share_net(reference_word, pad);
 }
 
@@ -35,9 +37,9 @@ void ForeignCopper::collect(uint16_t net_pad, int32_t y1, int32_t x1, int32_t y2
     for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p)) {
       if (pads_share_net(p, net_pad)) continue;
       const board::PadRecord pad = board::pad_at(p);
-      if (!near(pad.y(), pad.x(), pad.y(), pad.x())) continue;
       int32_t hy = pad.vertical_size() / 2, hx = pad.horizontal_size() / 2;
       if (pad.orientation() & 1) std::swap(hy, hx);
+      if (!near(pad.y() - hy, pad.x() - hx, pad.y() + hy, pad.x() + hx)) continue;
       items_.push_back({pad.y(), pad.x(), pad.y(), pad.x(), hy, hx, sums.track_to_copper, sums.via_to_copper,
                         board::pad_layer_mask(pad), false});
     }
@@ -57,6 +59,18 @@ void ForeignCopper::collect(uint16_t net_pad, int32_t y1, int32_t x1, int32_t y2
       items_.push_back({a.y(), a.x(), b.y(), b.x(), h, h, sums.track_to_track, sums.via_to_track,
                         uint16_t(1u << b.layer_code()), true});
     }
+  }
+  // Copper texts belong to no net: their boxes, as the map blocks them.
+  for (uint16_t t = board::first_free_text(); t != board::kNoRecord; t = board::next_free_text(t)) {
+    const board::FreeText text = board::free_text_at(t);
+    if (text.text_type() != board::kCopperText) continue;
+    int32_t hx = int32_t(text.char_count() + 1) * (text.horizontal_size() * 3 / 2) / 2;
+    int32_t hy = text.vertical_size() / 2;
+    if (text.rotation() & 1) std::swap(hy, hx);
+    if (!near(text.y() - hy, text.x() - hx, text.y() + hy, text.x() + hx)) continue;
+    items_.push_back({text.y(), text.x(), text.y(), text.x(), hy + routing_grid().pitch,
+                      hx + routing_grid().pitch, sums.track_to_copper, sums.via_to_copper,
+                      uint16_t(1u << text.layer_code()), false});
   }
   for (uint32_t i = 1; i < s.edge_count; ++i) {
     const board::PointRecord a = board::point_record(board::kEdgeBuffer, uint16_t(i - 1));

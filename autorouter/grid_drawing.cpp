@@ -10,6 +10,8 @@
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "board/board_walk.h"
+#include "board/pad_reference.h"
+#include "shell/view_settings.h"
 
 namespace autorouter {
 namespace {
@@ -69,6 +71,21 @@ bool same_net(board::PadRecord a, board::PadRecord b) {
   return std::equal(a.net_name(), a.net_name() + board::kNetNameChars, b.net_name());
 }
 
+// New vias go through every layer when they are through vias: copper on a
+// layer outside the pair must keep them away too, although no track of
+// the pair can touch it.
+bool new_vias_pierce_every_layer() { return shell::view_settings().via_type == shell::kThroughViaType; }
+
+// The via keep-out alone (both planes) of copper of half sizes (hy, hx)
+// at (y, x) on a layer outside the pair.
+void keep_vias_from(int16_t y, int16_t x, int32_t hy, int32_t hx) {
+  const ClearanceSums& sums = router_state().sums;
+  const AxisExtents ey = copper_item_extents(hy, sums, pitch());
+  const AxisExtents ex = copper_item_extents(hx, sums, pitch());
+  const CellBox via = box_around(cell_of(y), cell_of(x), ey.via, ex.via, off_grid(y), off_grid(x));
+  for (uint8_t pair : routing_grid().pair) restrict_box(via, pair, kMaskNoVia, Protect::kPad);
+}
+
 }  // namespace
 
 int32_t cell_of(int16_t v) { return int32_t(uint16_t(v) / pitch()); }
@@ -85,7 +102,7 @@ bool zone_skips_track(uint16_t reference_word) {
   const RouterState& r = router_state();
   if (!r.zone_building || r.zone_net_pad == kNoPad || reference_word == 0) return false;
   if (reference_word == r.zone_net_pad) return true;
-  if (board::module_containing(reference_word) == board::kNoRecord) return false;
+  if (!board::is_pad_reference(reference_word)) return false;
   return same_net(board::pad_at(reference_word), board::pad_at(r.zone_net_pad));
 }
 
@@ -94,8 +111,14 @@ void draw_pad(uint16_t pad_reference, uint8_t kind) {
   int32_t hy = pad.vertical_size() / 2, hx = pad.horizontal_size() / 2;
   if (pad.orientation() & 1) std::swap(hy, hx);
   const uint16_t layers = board::pad_layer_mask(pad);
-  for (uint8_t layer : routing_grid().pair)
+  uint16_t pair_layers = 0;
+  for (uint8_t layer : routing_grid().pair) {
+    pair_layers = uint16_t(pair_layers | (1u << layer));
     if (layers & (1u << layer)) draw_copper_item(pad.y(), pad.x(), hy, hx, layer, kind);
+  }
+  const uint16_t board_layers = uint16_t((2u << board::board_state().layer_count_code) - 1);
+  if ((layers & board_layers & ~pair_layers) && new_vias_pierce_every_layer())
+    keep_vias_from(pad.y(), pad.x(), hy, hx);
 }
 
 void draw_via(uint16_t first) {
@@ -113,7 +136,12 @@ void draw_via(uint16_t first) {
       const RoutingGrid& grid = routing_grid();
       const int pair_upper = std::max(grid.pair[0], grid.pair[1]);
       const int pair_lower = std::min(grid.pair[0], grid.pair[1]);
-      if (pair_lower > upper || pair_upper < lower) return;
+      if (pair_lower > upper || pair_upper < lower) {
+        // Not drawn as copper of the pair; a new through via must still
+        // keep away from it.
+        if (new_vias_pierce_every_layer()) keep_vias_from(a.y(), a.x(), a.width() / 2, a.width() / 2);
+        return;
+      }
       low = std::min(lower, pair_lower);
       high = std::max(upper, pair_upper);
       break;
@@ -137,7 +165,9 @@ void draw_via(uint16_t first) {
 
 void draw_segment(int16_t y1, int16_t x1, int16_t y2, int16_t x2, uint8_t layer, uint16_t width,
                   uint8_t point_kind, SegmentFamily family) {
-  if (!pair_layer(layer)) return;
+  // Copper on a layer outside the pair keeps only new through vias away.
+  const bool on_pair = pair_layer(layer);
+  if (!on_pair && (family == SegmentFamily::kOutline || !new_vias_pierce_every_layer())) return;
   if (y2 < y1 || (y2 == y1 && x2 < x1)) {
     std::swap(y1, y2);
     std::swap(x1, x2);
@@ -171,7 +201,7 @@ void draw_segment(int16_t y1, int16_t x1, int16_t y2, int16_t x2, uint8_t layer,
     const AxisExtents e = track_extents(half, sums, pitch());
     if (family != SegmentFamily::kOutline) {
       for (uint8_t pair : grid.pair) restrict_box(widened(e.via), pair, kMaskNoVia, Protect::kTrack);
-      if (point_kind == board::kNoViaFill) return;
+      if (point_kind == board::kNoViaFill || !on_pair) return;
       const CellBox track = widened(e.track);
       restrict_box(track, layer, kMaskBlocked, Protect::kTrack);
       corner_masks(track.y1, track.x1, track.y2, track.x2, layer);
@@ -206,7 +236,7 @@ void draw_segment(int16_t y1, int16_t x1, int16_t y2, int16_t x2, uint8_t layer,
       band(CellOp::kRestrict, e.via, pair, kMaskNoVia, Protect::kTrack);
       end_squares(e.via, pair, kMaskNoVia);
     }
-    if (point_kind == board::kNoViaFill) return;
+    if (point_kind == board::kNoViaFill || !on_pair) return;
     band(CellOp::kRestrict, e.track, layer, kMaskBlocked, Protect::kTrack);
     end_squares(e.track, layer, kMaskBlocked);
     band(CellOp::kRestrict, 1, layer, step_x < 0 ? kMaskAlongFalling : kMaskAlongRising,

@@ -16,6 +16,7 @@
 #include "board/board_operations.h"
 #include "board/board_walk.h"
 #include "board/pad_hit_test.h"
+#include "board/pad_reference.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
 #include "shell/bells.h"
@@ -27,14 +28,6 @@ namespace {
 
 constexpr uint8_t kMarkWidth = 3;  // forbidden and no-via strokes
 constexpr int16_t kProgressRadius = 2;
-
-bool is_pad_offset(uint16_t offset) {
-  const uint16_t m = board::module_containing(offset);
-  if (m == board::kNoRecord) return false;
-  for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p))
-    if (p == offset) return true;
-  return false;
-}
 
 bool used_by_a_fill(uint16_t id) {
   const board::BoardState& s = board::board_state();
@@ -143,7 +136,7 @@ uint16_t fill_identifier(uint16_t zone_net_pad) {
   if (zone_net_pad != kNoPad) return zone_net_pad;
   const uint16_t count = board::board_state().track_count;
   uint16_t id = count == 0 ? 2 : count;
-  while (id == 0 || used_by_a_fill(id) || is_pad_offset(id)) ++id;
+  while (id == 0 || used_by_a_fill(id) || board::is_pad_reference(id)) ++id;
   return id;
 }
 

@@ -1,9 +1,11 @@
-// Importing a large Gerber file (several megabytes of strokes, far more
-// than the track buffer holds) beside the plain scan that bounds it: the
-// same bytes read through the file services in 32,768-byte pieces and
-// every block end counted. Once the track buffer is full, the import only
-// parses; the reported time is the import's, "ratio" is import time over
-// scan time. Both the plain reading and the RS-274X reading are measured.
+// Importing a large Gerber file (megabytes of strokes, far more than the
+// track buffer holds) beside the plain scan that bounds it: the same bytes
+// read through the file services in 32,768-byte pieces and every block end
+// counted. Once the track buffer is full (it is packed once, then points
+// are dropped), the import only parses, so the ratio stays the same for a
+// file four times as long. The reported time is the import's, "ratio" is
+// import time over scan time; the plain and the RS-274X reading are both
+// measured.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,7 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kStrokes = 200000;  // about 5 MB
 
 std::string file_name(bool declared) {
   char name[16];
@@ -29,13 +30,15 @@ std::string file_name(bool declared) {
 
 // Strokes of 100 mils in rows, each its own run; the declared file in
 // format 2.4 inches with a round aperture.
-std::string generate(bool declared) {
-  std::string text = declared ? "G04 generated*\n%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.010*%\nD10*\n" : "";
+std::string generate(bool declared, int strokes) {
+  std::string text =
+      declared ? "G04 generated*\n%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.010*%\nD10*\n" : "";
   char block[64];
-  for (int i = 0; i < kStrokes; ++i) {
+  for (int i = 0; i < strokes; ++i) {
     const int y = 100 + (i % 3000) * 10, x = 100 + (i / 3000) * 200;
     if (declared) {
-      std::snprintf(block, sizeof block, "X%dY-%dD02*\nX%dY-%dD01*\n", x * 10, y * 10, (x + 100) * 10, y * 10);
+      std::snprintf(block, sizeof block, "X%dY-%dD02*\nX%dY-%dD01*\n", x * 10, y * 10,
+                    (x + 100) * 10, y * 10);
     } else {
       std::snprintf(block, sizeof block, "X%dY%dD02*\nX%dY%dD01*\n", x, y, x + 100, y);
     }
@@ -71,7 +74,7 @@ void BM_ImportLargeGerber(benchmark::State& state) {
   const std::string name = file_name(declared);
   {
     std::FILE* f = std::fopen(name.c_str(), "wb");
-    const std::string text = generate(declared);
+    const std::string text = generate(declared, int(state.range(1)));
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
     state.counters["bytes"] = double(text.size());
@@ -98,7 +101,11 @@ void BM_ImportLargeGerber(benchmark::State& state) {
   state.counters["ratio"] = scan_seconds > 0 ? import_seconds / scan_seconds : 0;
 }
 
-BENCHMARK(BM_ImportLargeGerber)->Arg(0)->Arg(1)->ArgName("declared")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportLargeGerber)
+    ->ArgsProduct({{0, 1}, {50000, 200000}})
+    ->ArgNames({"declared", "strokes"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

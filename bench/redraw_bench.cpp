@@ -2,7 +2,8 @@
 // buffer full of modules with pads) beside the plain loop that bounds it:
 // the same lines, pad rectangles and rings drawn with Bresenham's rule into
 // a linear 640 x 350 byte frame. The reported time is the redraw's; "ratio"
-// is redraw time over reference time.
+// is redraw time over reference time. Beside it, the conversion of the
+// redrawn planes into the window's texture, against the redraw.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "board/board_walk.h"
 #include "board/module_record.h"
 #include "display/board_redraw.h"
+#include "platform/machine.h"
 #include "shell/cursor_view.h"
 #include "shell/editor_fixture.h"
 
@@ -165,7 +167,8 @@ void reference_draw(Frame& f) {
   }
 }
 
-void BM_RedrawDenseBoard(benchmark::State& state) {
+// The started editor with the dense board in view.
+void show_dense_board() {
   static bool started = false;
   if (!started) {
     test_support::start_editor();
@@ -177,6 +180,10 @@ void BM_RedrawDenseBoard(benchmark::State& state) {
   v.view_y = kViewY;
   v.view_x = kViewX;
   v.cursor_enabled = false;
+}
+
+void BM_RedrawDenseBoard(benchmark::State& state) {
+  show_dense_board();
   Frame frame;
   double redraw_seconds = 0, reference_seconds = 0;
   for (auto _ : state) {
@@ -197,7 +204,31 @@ void BM_RedrawDenseBoard(benchmark::State& state) {
   state.counters["ratio"] = reference_seconds > 0 ? redraw_seconds / reference_seconds : 0;
 }
 
+// What the window does with a changed screen: the planes of the redrawn
+// board converted to the colours of its texture. "ratio" is conversion time
+// over redraw time; the reported time is the conversion's.
+void BM_FrameUpload(benchmark::State& state) {
+  show_dense_board();
+  std::vector<uint32_t> texture(size_t(kWidth) * kHeight);
+  double upload_seconds = 0, redraw_seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    display::redraw();
+    const auto t1 = Clock::now();
+    machine::render_frame(texture.data());
+    benchmark::DoNotOptimize(texture.data());
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    const double d = std::chrono::duration<double>(t2 - t1).count();
+    upload_seconds += d;
+    redraw_seconds += std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(d);
+  }
+  state.counters["ratio"] = redraw_seconds > 0 ? upload_seconds / redraw_seconds : 0;
+}
+
 BENCHMARK(BM_RedrawDenseBoard)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameUpload)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,7 +29,8 @@ void save_area(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   uint16_t to = kSavedAreaStart;
   for (int r = 0; r < area.height_rows; ++r) {
     const uint16_t from = uint16_t(area.screen_offset + r * kBytesPerRow);
-    for (int b = 0; b < area.width_bytes; ++b) latches.copy(uint16_t(from + b), to++);
+    latches.copy_run(from, to, area.width_bytes);
+    to = uint16_t(to + area.width_bytes);
   }
   area.saved = true;
 }
@@ -41,7 +42,8 @@ void restore_area() {
   uint16_t from = kSavedAreaStart;
   for (int r = 0; r < area.height_rows; ++r) {
     const uint16_t to = uint16_t(area.screen_offset + r * kBytesPerRow);
-    for (int b = 0; b < area.width_bytes; ++b) latches.copy(from++, uint16_t(to + b));
+    latches.copy_run(from, to, area.width_bytes);
+    from = uint16_t(from + area.width_bytes);
   }
   area.saved = false;
 }

@@ -55,11 +55,14 @@ PlaneOp::~PlaneOp() {
   port::out16(kSequencerIndex, uint16_t(kMapMask | (kAllPlanes << 8)));
 }
 
+// The and function keeps what the data has set: clear with the inverted mask.
+uint8_t PlaneOp::data_for(uint8_t mask) const {
+  return function_ == kFunctionAnd ? uint8_t(~mask) : mask;
+}
+
 void PlaneOp::put(uint16_t offset, uint8_t mask) const {
   if (mask == 0 || planes_ == 0) return;
-  ega::read(offset);
-  // The and function keeps what the data has set: clear with the inverted mask.
-  ega::write(offset, function_ == kFunctionAnd ? uint8_t(~mask) : mask);
+  ega::modify(offset, data_for(mask));
 }
 
 void PlaneOp::pixel(int32_t x, int32_t y, const Box& clip) const {
@@ -67,21 +70,70 @@ void PlaneOp::pixel(int32_t x, int32_t y, const Box& clip) const {
   put(uint16_t(row_offset(y) + (x >> 3)), uint8_t(0x80 >> (x & 7)));
 }
 
+namespace {
+// The bytes of pixels x1..x2 of a row: a part-filled byte at either end
+// (mask 0 when there is none) and the whole bytes between, left to right.
+struct RowBytes {
+  int32_t lead_byte;
+  uint8_t lead_mask;
+  int32_t body_first, body_count;
+  int32_t trail_byte;
+  uint8_t trail_mask;
+};
+
+RowBytes row_bytes(int32_t x1, int32_t x2) {
+  const int32_t first = x1 >> 3, last = x2 >> 3;
+  if (first == last) {
+    const uint8_t mask = edge_mask(x1, x2);
+    if (mask == 0xFF) return {first, 0, first, 1, last, 0};
+    return {first, mask, first, 0, last, 0};
+  }
+  RowBytes r{first, edge_mask(x1, 7), first + 1, 0, last, edge_mask(0, x2)};
+  int32_t body_end = last;
+  if (r.lead_mask == 0xFF) {
+    r.lead_mask = 0;
+    r.body_first = first;
+  }
+  if (r.trail_mask == 0xFF) {
+    r.trail_mask = 0;
+    body_end = last + 1;
+  }
+  r.body_count = body_end - r.body_first;
+  return r;
+}
+}  // namespace
+
 void PlaneOp::span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const {
   if (y < clip.y1 || y > clip.y2) return;
   x1 = std::max(x1, clip.x1);
   x2 = std::min(x2, clip.x2);
-  if (x1 > x2) return;
+  if (x1 > x2 || planes_ == 0) return;
   const uint16_t row = row_offset(y);
-  const int32_t first_byte = x1 >> 3;
-  const int32_t last_byte = x2 >> 3;
-  if (first_byte == last_byte) {
-    put(uint16_t(row + first_byte), edge_mask(x1, x2));
-    return;
-  }
-  put(uint16_t(row + first_byte), edge_mask(x1, 7));
-  for (int32_t b = first_byte + 1; b < last_byte; ++b) put(uint16_t(row + b), 0xFF);
-  put(uint16_t(row + last_byte), edge_mask(0, x2));
+  const RowBytes r = row_bytes(x1, x2);
+  put(uint16_t(row + r.lead_byte), r.lead_mask);
+  if (r.body_count > 0)
+    ega::modify_span(uint16_t(row + r.body_first), uint16_t(r.body_count), data_for(0xFF));
+  put(uint16_t(row + r.trail_byte), r.trail_mask);
+}
+
+void PlaneOp::block(int32_t y1, int32_t y2, int32_t x1, int32_t x2, const Box& clip) const {
+  y1 = std::max(y1, clip.y1);
+  y2 = std::min(y2, clip.y2);
+  x1 = std::max(x1, clip.x1);
+  x2 = std::min(x2, clip.x2);
+  if (y1 > y2 || x1 > x2 || planes_ == 0) return;
+  const uint16_t top = row_offset(y1);
+  const uint16_t rows = uint16_t(y2 - y1 + 1);
+  const RowBytes r = row_bytes(x1, x2);
+  // Every byte is changed once whatever the order, and the last byte of the
+  // bottom row comes last, as row by row: the latches end up the same.
+  if (r.lead_mask != 0)
+    ega::modify_rect(uint16_t(top + r.lead_byte), 1, rows, kBytesPerRow, data_for(r.lead_mask));
+  if (r.body_count > 0)
+    ega::modify_rect(uint16_t(top + r.body_first), uint16_t(r.body_count), rows, kBytesPerRow,
+                     data_for(0xFF));
+  if (r.trail_mask != 0)
+    ega::modify_rect(uint16_t(top + r.trail_byte), 1, rows, kBytesPerRow, data_for(r.trail_mask));
 }
 
 void PlaneOp::bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Box& clip) const {
@@ -120,6 +172,10 @@ LatchCopy::~LatchCopy() {
 void LatchCopy::copy(uint16_t from, uint16_t to) const {
   ega::read(from);
   ega::write(to, 0);  // the data is not used in write mode 1
+}
+
+void LatchCopy::copy_run(uint16_t from, uint16_t to, uint16_t count) const {
+  ega::copy_span(from, to, count, 0);
 }
 
 AnyPlaneReader::AnyPlaneReader() {

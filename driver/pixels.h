@@ -1,7 +1,8 @@
 #pragma once
 // Pixels and spans through the EGA: every drawing operation programs the
 // map mask and function select once, then for each byte reads it (loading
-// the latches) and writes the mask of the pixels it changes.
+// the latches) and writes the mask of the pixels it changes. Runs of whole
+// bytes go to the card as one read-modify-write run.
 #include <cstdint>
 
 #include "driver_state.h"
@@ -37,12 +38,17 @@ class PlaneOp {
   void pixel(int32_t x, int32_t y, const Box& clip) const;
   // Pixels x1..x2 of row y, cut to `clip`: edge masks and whole bytes.
   void span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const;
+  // span() for rows y1..y2: the left edge bytes, the whole bytes between
+  // and the right edge bytes, each as one block of rows.
+  void block(int32_t y1, int32_t y2, int32_t x1, int32_t x2, const Box& clip) const;
   // Bits of a 1-bit image row (bit 7 leftmost) with its first pixel at
   // (x, y), cut to `clip`.
   void bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Box& clip) const;
 
  private:
   PlaneOp(uint8_t planes, uint8_t function);
+  // The CPU data that changes the pixels of `mask` with this operation's function.
+  uint8_t data_for(uint8_t mask) const;
   uint8_t planes_;
   uint8_t function_;
   bool active_ = true;
@@ -57,6 +63,8 @@ class LatchCopy {
   LatchCopy& operator=(const LatchCopy&) = delete;
   ~LatchCopy();
   void copy(uint16_t from, uint16_t to) const;
+  // copy() of `count` bytes in ascending order.
+  void copy_run(uint16_t from, uint16_t to, uint16_t count) const;
 };
 
 // What the screen shows in one byte, as one bit per pixel: set where any

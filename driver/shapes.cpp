@@ -29,6 +29,18 @@ PlaneOp op_for(RectOp op) {
 // pixel centre lies inside the ellipse grown by half a pixel, so that the
 // rows at the poles are short runs rather than single points.
 int32_t row_half_width(int64_t rx, int64_t ry, int64_t dy) {
+  // Radii below 2^14 keep every product below 2^62: the same sums in 64 bits.
+  constexpr int64_t kNarrowRadius = int64_t(1) << 14;
+  if (rx < kNarrowRadius && ry < kNarrowRadius && dy >= 0 && dy <= ry) {
+    const int64_t a = 2 * rx + 1, b = 2 * ry + 1;
+    const int64_t rest = b * b - 4 * dy * dy;
+    if (rest < 0) return -1;
+    const int64_t limit = a * a * rest;
+    int64_t x = isqrt(limit / (4 * b * b));
+    while (4 * b * b * (x + 1) * (x + 1) <= limit) ++x;
+    while (x > 0 && 4 * b * b * x * x > limit) --x;
+    return int32_t(std::min<int64_t>(x, rx));
+  }
   using Wide = __int128;
   const Wide a = 2 * rx + 1, b = 2 * ry + 1;  // doubled radii, grown
   const Wide rest = b * b - Wide(4) * dy * dy;
@@ -52,7 +64,7 @@ void draw_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, RectOp op) {
   const int32_t sx1 = screen_x(cx1), sx2 = screen_x(cx2);
   const int32_t sy1 = std::max(screen_y(cy1), s.clip.y1), sy2 = std::min(screen_y(cy2), s.clip.y2);
   const PlaneOp plane_op = op_for(op);
-  for (int32_t y = sy1; y <= sy2; ++y) plane_op.span(y, sx1, sx2, s.clip);
+  plane_op.block(sy1, sy2, sx1, sx2, s.clip);
 }
 
 void draw_ellipse(int16_t x, int16_t y, int16_t x_radius, int16_t y_radius, bool filled) {

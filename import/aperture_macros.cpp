@@ -70,7 +70,8 @@ class Expression {
     if (c == '$') {
       ++pos_;
       size_t n = 0;
-      while (peek() >= '0' && peek() <= '9') n = std::min<size_t>(n * 10 + size_t(text_[pos_++] - '0'), 1000);
+      while (peek() >= '0' && peek() <= '9')
+        n = std::min<size_t>(n * 10 + size_t(text_[pos_++] - '0'), 1000);
       return n >= 1 && n <= variables_.size() ? variables_[n - 1] : 0;
     }
     const size_t begin = pos_;
@@ -127,7 +128,8 @@ void add_rectangle(Box* box, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int
           px = -py, py = old;
         }
       } else {
-        const int64_t ux = std::min<int64_t>(std::abs(x) / 1000, int64_t(1) << 30);  // squares in range
+        const int64_t ux =
+            std::min<int64_t>(std::abs(x) / 1000, int64_t(1) << 30);  // squares in range
         const int64_t uy = std::min<int64_t>(std::abs(y) / 1000, int64_t(1) << 30);
         reach = std::max(reach, (integer_sqrt(ux * ux + uy * uy) + 1) * 1000);
         continue;
@@ -152,18 +154,20 @@ bool macro_extent(const ApertureMacro& macro, const std::vector<int64_t>& parame
   Box box;
   for (const std::string& primitive : macro.primitives) {
     if (primitive.empty() || primitive[0] == '0') continue;  // a comment
-    if (primitive[0] == '$') {  // $n=expression
+    if (primitive[0] == '$') {                               // $n=expression
       const size_t equals = primitive.find('=');
       if (equals == std::string::npos) continue;
       const size_t n = size_t(std::atoi(primitive.c_str() + 1));
       if (n < 1 || n > kVariableLimit) continue;
       if (variables.size() < n) variables.resize(n, 0);
-      variables[n - 1] = Expression(std::string_view(primitive).substr(equals + 1), variables).evaluate();
+      variables[n - 1] =
+          Expression(std::string_view(primitive).substr(equals + 1), variables).evaluate();
       continue;
     }
     const std::vector<std::string_view> parts = split_commas(primitive);
     std::vector<int64_t> m;
-    for (size_t i = 1; i < parts.size() && i < 64; ++i) m.push_back(Expression(parts[i], variables).evaluate());
+    for (size_t i = 1; i < parts.size() && i < 64; ++i)
+      m.push_back(Expression(parts[i], variables).evaluate());
     auto at = [&m](size_t i) { return i < m.size() ? m[i] : 0; };
     const int code = std::atoi(std::string(parts[0]).c_str());
     switch (code) {

@@ -67,7 +67,7 @@ void BoardImport::add_pad(const ImportedPad& pad) {
   p.set_type(pad.type);
   p.set_size(pad.vertical, pad.horizontal);
   p.set_orientation(0);
-  const uint8_t sides = pad.sides != 0 ? pad.sides
+  const uint8_t sides = pad.sides != 0         ? pad.sides
                         : s.current_layer == 0 ? uint8_t(board::kSolderPad)
                                                : uint8_t(board::kComponentPad);
   p.set_sides_byte(sides);

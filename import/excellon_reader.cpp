@@ -16,7 +16,8 @@ bool starts_with(const std::string& text, const char* prefix) { return text.rfin
 
 bool is_excellon_header(const uint8_t* text, uint32_t length) {
   uint32_t i = 0;
-  while (i < length && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n' || text[i] == '\t')) ++i;
+  while (i < length && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n' || text[i] == '\t'))
+    ++i;
   return i + 3 <= length && text[i] == 'M' && text[i + 1] == '4' && text[i + 2] == '8';
 }
 
@@ -80,7 +81,8 @@ void ExcellonReader::line(const std::string& text) {
   if (text[0] == 'T') {
     size_t k = 1;
     int number = 0;
-    while (k < text.size() && text[k] >= '0' && text[k] <= '9') number = std::min(number * 10 + (text[k++] - '0'), 9999);
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9')
+      number = std::min(number * 10 + (text[k++] - '0'), 9999);
     const size_t c = text.find('C', k);
     if (c != std::string::npos) {
       int64_t value = 0;
@@ -97,7 +99,9 @@ void ExcellonReader::line(const std::string& text) {
   for (size_t k = 0; k < text.size();) {
     const char letter = text[k++];
     const size_t begin = k;
-    while (k < text.size() && ((text[k] >= '0' && text[k] <= '9') || text[k] == '.' || text[k] == '-' || text[k] == '+')) ++k;
+    while (k < text.size() && ((text[k] >= '0' && text[k] <= '9') || text[k] == '.' ||
+                               text[k] == '-' || text[k] == '+'))
+      ++k;
     if (letter == 'X') x_ = coordinate(text.substr(begin, k - begin)), hit = true;
     if (letter == 'Y') y_ = coordinate(text.substr(begin, k - begin)), hit = true;
     if (letter != 'X' && letter != 'Y') break;  // a slot (G85) or another code: no hole

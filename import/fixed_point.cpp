@@ -52,7 +52,8 @@ int64_t fine_from_scaled(int64_t value, int decimals, bool metric) {
     if (metric) return clamp_fine(divide_rounded64(value * 10'000'000, 254 * kPowers10[decimals]));
     return clamp_fine(divide_rounded64(value * 1'000'000, kPowers10[decimals]));
   }
-  if (metric) return clamp_fine(divide_rounded(__int128(value) * 10'000'000, 254 * power10(decimals)));
+  if (metric)
+    return clamp_fine(divide_rounded(__int128(value) * 10'000'000, 254 * power10(decimals)));
   return clamp_fine(divide_rounded(__int128(value) * 1'000'000, power10(decimals)));
 }
 

@@ -24,8 +24,9 @@ void run(ImportKind kind, shell::MessageRecord& prompt) {
   const ImportOutcome outcome = read_open_file(kind, opened);
   display::redraw();
   if (outcome.moved) {
-    std::snprintf(kMovedNote.text, sizeof kMovedNote.text, "Import moved by Y %d X %d onto the board$",
-                  int(outcome.offset_y), int(outcome.offset_x));
+    std::snprintf(kMovedNote.text, sizeof kMovedNote.text,
+                  "Import moved by Y %d X %d onto the board$", int(outcome.offset_y),
+                  int(outcome.offset_x));
     shell::print_message(kMovedNote);
   }
 }

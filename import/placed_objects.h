@@ -11,7 +11,7 @@
 namespace file_import {
 
 struct PlacedObject {
-  int32_t y, x;  // mils, board axes
+  int32_t y, x;                   // mils, board axes
   uint16_t vertical, horizontal;  // pad sizes; a track point's width in `vertical`
   uint8_t is_pad;
   uint8_t type_or_join;  // pad type, or the join flag of a track point

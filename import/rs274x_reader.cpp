@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <cstdlib>
+#include <string_view>
 
 #include "import/fixed_point.h"
 
@@ -11,7 +11,7 @@ namespace file_import {
 
 namespace {
 
-constexpr size_t kBlockLimit = 65536;  // longer blocks are not read
+constexpr size_t kBlockLimit = 65536;   // longer blocks are not read
 constexpr int64_t kRepeatLimit = 4096;  // copies of one step-and-repeat block
 
 // The characters that end a run of block text.
@@ -247,7 +247,8 @@ void Rs274xReader::operate(int op, bool have_x, bool have_y, int64_t x, int64_t 
   // A draw: width of a round or square aperture its size, other shapes
   // their smaller side; region outlines get theirs at the end.
   const uint16_t width = a != nullptr ? std::min(a->vertical, a->horizontal) : 0;
-  if (!region_ && width != 0 && (smallest_used_ == 0 || width < smallest_used_)) smallest_used_ = width;
+  if (!region_ && width != 0 && (smallest_used_ == 0 || width < smallest_used_))
+    smallest_used_ = width;
   if (interpolation_ == 1) {
     stroke_to(to, width, region_);
   } else {
@@ -263,7 +264,8 @@ void Rs274xReader::operate(int op, bool have_x, bool have_y, int64_t x, int64_t 
           const int64_t cross = ax * by - ay * bx;
           const bool turns_right = interpolation_ == 2 ? cross <= 0 : cross >= 0;
           if (!turns_right || ax * bx + ay * by < 0) continue;
-          const int64_t miss = std::abs(integer_sqrt(ax * ax + ay * ay) - integer_sqrt(bx * bx + by * by));
+          const int64_t miss =
+              std::abs(integer_sqrt(ax * ax + ay * ay) - integer_sqrt(bx * bx + by * by));
           if (best < 0 || miss < best) best = miss, centre = c;
         }
       }
@@ -352,7 +354,8 @@ void Rs274xReader::define_aperture(const std::string& block) {
   if (k == digits) return;
   const int code = small_number(std::string_view(block).substr(digits, k - digits));
   const size_t comma = block.find(',', k);
-  const std::string name = block.substr(k, comma == std::string::npos ? std::string::npos : comma - k);
+  const std::string name =
+      block.substr(k, comma == std::string::npos ? std::string::npos : comma - k);
   std::vector<int64_t> modifiers;  // fine units, except for macro parameters
   std::vector<int64_t> raw;        // the unit x 10^6, for macros
   if (comma != std::string::npos) {

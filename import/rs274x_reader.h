@@ -38,7 +38,7 @@ class Rs274xReader {
 
  private:
   struct ApertureDefinition {
-    uint8_t pad_type;  // 1 circle, 2 rectangle, 3 oval
+    uint8_t pad_type;               // 1 circle, 2 rectangle, 3 oval
     uint16_t vertical, horizontal;  // mils
   };
 

@@ -7,7 +7,7 @@
 #include "plot/pen_tables.h"
 #include "plot/plot_settings.h"
 #include "plot/plot_status.h"
-#include "plot/plotter_driver.h"
+#include "plot/plotter_backend.h"
 #include "plot/plotter_entries.h"
 #include "plot/plotter_interface.h"
 #include "shell/bells.h"
@@ -44,8 +44,16 @@ void interruption_check() {
   }
 }
 
+// A device no one sits at (a built-in backend) gets no messages and no
+// key waits: the plot goes on as after the key.
+bool attended() {
+  const PlotterBackend* device = plotter_backend();
+  return device && device->attended();
+}
+
 void narrow_object() {
   ++plot_run().narrow_objects;
+  if (!attended()) return;
   shell::print_message(kNarrowObject);
   shell::error_beep();
   dos::read_char_no_echo();
@@ -128,9 +136,9 @@ bool driver_step(uint8_t function, uint16_t a, uint16_t b, uint16_t c) {
   PlotRun& run = plot_run();
   if (run.aborted) return false;
   const uint8_t code = plotter_call(function, a, b, c);
-  if (!plotter_driver().present || function == kMoveFunction) return true;
+  if (!plotter_backend() || function == kMoveFunction) return true;
   if ((code != 0 && code != dos::kFileNotFound) || plotter_calls().disk_full) run.aborted = true;
-  if (!run.aborted) interruption_check();
+  if (!run.aborted && attended()) interruption_check();
   return !run.aborted;
 }
 

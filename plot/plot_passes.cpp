@@ -298,8 +298,36 @@ void plot_solder_mask_pass() {
   });
 }
 
+namespace {
+
+// The holes of a fabrication set: every pad whose record has a drill, at
+// that drill, then every via at the via hole, each as a round of the hole's
+// diameter (a flash of its aperture on a photo-plotter), the pen chosen for
+// its size.
+void plot_record_drills() {
+  PlotSettings& s = plot_settings();
+  const uint8_t saved_pen = s.pen;
+  s.pen = kAutoSelectPen;
+  plot_run().filled = true;
+  each_pad([&](const board::PadRecord& pad) {
+    if (pad.drill() != 0) plot_round(pad.y(), pad.x(), pad.drill());
+  });
+  if (!aborted()) {
+    each_via([&](const board::PointRecord& a, const board::PointRecord&, uint8_t, uint8_t) {
+      plot_round(a.y(), a.x(), s.via_hole);
+    });
+  }
+  s.pen = saved_pen;
+}
+
+}  // namespace
+
 void plot_drill_template_pass() {
   PlotSettings& s = plot_settings();
+  if (s.drills_from_records) {
+    plot_record_drills();
+    return;
+  }
   const uint8_t saved_pen = s.pen;
   s.pen = 1;
   plot_run().filled = false;

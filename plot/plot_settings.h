@@ -47,6 +47,10 @@ struct PlotSettings {
   uint8_t drill_pair = 0;  // pair index: layer codes drill_pair and drill_pair + 1
   uint8_t pad_hole = 44;   // mils
   uint8_t via_hole = 35;   // mils
+  // The drill pass of a fabrication set: each pad's own drill from its
+  // record and every via at the via hole, each hole a round of its size.
+  // The Plot menu never sets it.
+  bool drills_from_records = false;
   uint8_t pen = 1;         // kAutoSelectPen or 1..8
   uint8_t scale = 1;       // 1, 2, 4, 8 or 16
   int16_t origin_y = 0, origin_x = 0;

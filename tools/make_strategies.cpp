@@ -12,7 +12,10 @@
 // the away penalty, which is what makes a detour round an obstacle the
 // cheapest one that exists. (With a dearer axis, a long link across it
 // floods the heap's 1,999 places before it arrives; the model can still
-// give even layers a preference for X and odd ones for Y.) A move costs its
+// give even layers a preference for X and odd ones for Y.) Extensive, the
+// second pass, makes every step pay: a link whose ends share no layer then
+// finds its via wherever it lies, where a free plateau would fill the heap
+// before the via is taken. A move costs its
 // base cost plus an extra for turning 45 or 90 degrees; sharper turns are
 // forbidden; a via costs its own
 // price (one via move a layer, the heap holds fewer duplicates) and is
@@ -45,10 +48,11 @@ constexpr Design kDesigns[] = {
      "cheaper than normal; more search before a link is given up.\r\n",
      1, 1, 1, 0, 0, 3, 1, 1, 0, 7, 2},
     {"EXT", "Extensiv",
-     "extensive: tries hardest. the cheapest vias, the largest loose limit,\r\n"
-     "and the tracks already on the target pad as extra targets. the second\r\n"
-     "pass uses it for the links the first pass could not route.\r\n",
-     1, 1, 1, 0, 1, 2, 1, 1, 0, 9, 3},
+     "extensive: tries hardest, for the second pass. every step pays, so the\r\n"
+     "search spreads evenly and finds a change of layer anywhere on the way;\r\n"
+     "the cheapest vias, the largest loose limit, and the tracks already on\r\n"
+     "the target pad as extra targets.\r\n",
+     2, 2, 2, 0, 1, 1, 1, 1, 0, 9, 3},
     {"PWR", "Power   ",
      "power: for supply nets (their wide tracks come from the net pattern\r\n"
      "records): long straight runs, dear turns and diagonals, vias avoided,\r\n"

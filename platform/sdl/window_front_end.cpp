@@ -196,8 +196,7 @@ class WindowFrontEnd final : public FrontEnd {
     if (!texture_) return false;
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own cursor
     SDL_StartTextInput();
-    colours_.resize(size_t(ega::kWidth) * ega::kHeight);
-    pixels_.resize(colours_.size());
+    pixels_.resize(size_t(ega::kWidth) * ega::kHeight);
     present();
     return true;
   }
@@ -216,10 +215,7 @@ class WindowFrontEnd final : public FrontEnd {
   }
 
   void present() override {
-    text_screen::render_visible_screen(colours_.data());
-    uint32_t palette[16];
-    for (uint8_t c = 0; c < 16; ++c) palette[c] = 0xFF000000u | ega::palette_rgb(c);
-    for (size_t i = 0; i < colours_.size(); ++i) pixels_[i] = palette[colours_[i] & 15];
+    text_screen::render_visible_frame(pixels_.data());
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), ega::kWidth * int(sizeof(uint32_t)));
     show();
   }
@@ -368,7 +364,6 @@ class WindowFrontEnd final : public FrontEnd {
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;
   Tone tone_;
-  std::vector<uint8_t> colours_;
   std::vector<uint32_t> pixels_;
   bool text_taken_ = false;
   int warp_x_ = -1, warp_y_ = -1;

@@ -1,5 +1,6 @@
 // The EGA as the CPU and the front ends see it: the four planes at A000 hex
 // with their latches, the register ports, the visible page and the palette.
+#include <bit>
 #include <cstring>
 
 #include "ega_state.h"
@@ -8,10 +9,7 @@
 namespace ega {
 
 namespace detail {
-Card& card() {
-  static Card the_card;
-  return the_card;
-}
+Card g_card;
 }  // namespace detail
 
 using detail::card;
@@ -30,18 +28,42 @@ void write(uint16_t offset, uint8_t value) {
   for (int p = 0; p < 4; ++p) {
     if ((mask >> p) & 1) c.planes[p][offset] = out[p];
   }
-  if (mask != 0) c.dirty = true;
+  if (mask != 0) c.mark_written();
 }
+
+namespace {
+// A graphics controller register write; the write plan is made again only
+// when the write changed what it depends on.
+void graphics_port_out(detail::Card& c, uint16_t port, uint8_t value) {
+  const detail::GraphicsController before = c.graphics;
+  detail::graphics_out(c.graphics, port, value);
+  if (!detail::same_write_path(before, c.graphics)) c.plan_valid = false;
+}
+}  // namespace
 
 void port_out(uint16_t port, uint8_t value) {
   detail::Card& c = card();
   if (port == 0x3C4 || port == 0x3C5) {
     detail::sequencer_out(c.sequencer, port, value);
   } else if (port == 0x3CE || port == 0x3CF) {
-    detail::graphics_out(c.graphics, port, value);
+    graphics_port_out(c, port, value);
   }
   // The attribute controller, miscellaneous output and feature ports keep
   // their mode-set values: the palette is the default one.
+}
+
+bool port_out_pair(uint16_t port, uint8_t index, uint8_t value) {
+  detail::Card& c = card();
+  if (port == 0x3C4) {
+    detail::sequencer_out(c.sequencer, 0x3C4, index);
+    detail::sequencer_out(c.sequencer, 0x3C5, value);
+  } else if (port == 0x3CE) {
+    detail::graphics_out(c.graphics, 0x3CE, index);
+    graphics_port_out(c, 0x3CF, value);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 uint8_t port_in(uint16_t port) {
@@ -57,7 +79,8 @@ void reset() {
   detail::graphics_reset(c.graphics);
   std::memset(c.planes, 0, sizeof c.planes);
   std::memset(c.latches, 0, sizeof c.latches);
-  c.dirty = true;
+  c.plan_valid = false;
+  c.mark_written();
 }
 
 const uint8_t* plane(int index) { return card().planes[index & 3]; }
@@ -73,6 +96,44 @@ uint8_t pixel(int x, int y) {
   }
   return colour;
 }
+
+namespace {
+// For each plane byte, its eight pixels as eight bytes of 0 or 1 (bit 7,
+// the leftmost pixel, in the first byte): a plane's share of eight colours.
+struct PixelSpread {
+  uint64_t bytes[256];
+  constexpr PixelSpread() : bytes() {
+    for (int v = 0; v < 256; ++v) {
+      uint64_t spread = 0;
+      for (int i = 0; i < 8; ++i) spread |= uint64_t((v >> (7 - i)) & 1) << (8 * i);
+      bytes[v] = spread;
+    }
+  }
+};
+constexpr PixelSpread kPixelSpread;
+
+static_assert(std::endian::native == std::endian::little, "the spread puts pixel 0 in the low byte");
+
+uint8_t g_page[kWidth * kHeight];
+}  // namespace
+
+const uint8_t* page_colours() {
+  detail::Card& c = card();
+  if (!c.page_stale) return g_page;
+  const uint8_t* p0 = c.planes[0];
+  const uint8_t* p1 = c.planes[1];
+  const uint8_t* p2 = c.planes[2];
+  const uint8_t* p3 = c.planes[3];
+  for (uint32_t i = 0; i < uint32_t(kHeight) * kBytesPerRow; ++i) {
+    const uint64_t eight = kPixelSpread.bytes[p0[i]] | kPixelSpread.bytes[p1[i]] << 1 |
+                           kPixelSpread.bytes[p2[i]] << 2 | kPixelSpread.bytes[p3[i]] << 3;
+    std::memcpy(g_page + 8 * i, &eight, sizeof eight);  // little-endian: first pixel first
+  }
+  c.page_stale = false;
+  return g_page;
+}
+
+void read_latches(uint8_t out[4]) { std::memcpy(out, card().latches, 4); }
 
 uint32_t palette_rgb(uint8_t colour) {
   static constexpr uint32_t kPalette[16] = {

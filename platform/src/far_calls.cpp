@@ -20,6 +20,15 @@ std::map<uint32_t, FarProc>& registry() {
   return table;
 }
 
+// The last entry found: a drawing program calls the same driver entry
+// thousands of times in a row. Any change to the table forgets it.
+struct LastFound {
+  bool valid = false;
+  uint32_t key = 0;
+  FarProc proc = nullptr;
+};
+LastFound g_last_found;
+
 std::vector<uint16_t>& code_segments() {
   static std::vector<uint16_t> stack;
   return stack;
@@ -42,6 +51,7 @@ uint8_t* linear(uint16_t segment, uint16_t offset, uint32_t count) {
 }
 
 void register_far_proc(FarPtr at, FarProc proc) {
+  g_last_found.valid = false;
   if (proc) {
     registry()[key(at)] = proc;
   } else {
@@ -61,15 +71,20 @@ FarPtr register_far_proc(uint16_t segment, FarProc proc) {
 }
 
 void forget_far_procs(uint16_t segment) {
+  g_last_found.valid = false;
   auto& table = registry();
   table.erase(table.lower_bound(uint32_t(segment) << 16),
               table.lower_bound((uint32_t(segment) + 1) << 16));
 }
 
 uint32_t far_call(FarPtr entry, const uint16_t* words, int count) {
-  auto found = registry().find(key(entry));
-  if (found == registry().end()) return 0;
-  FarProc proc = found->second;
+  const uint32_t wanted = key(entry);
+  if (!g_last_found.valid || g_last_found.key != wanted) {
+    auto found = registry().find(wanted);
+    if (found == registry().end()) return 0;
+    g_last_found = {true, wanted, found->second};
+  }
+  const FarProc proc = g_last_found.proc;
   CodeSegmentScope scope(entry.segment);
   return proc(words, count);
 }
@@ -77,7 +92,10 @@ uint32_t far_call(FarPtr entry, const uint16_t* words, int count) {
 uint16_t current_code_segment() { return code_segments().empty() ? 0 : code_segments().back(); }
 
 namespace detail {
-void forget_all_far_procs() { registry().clear(); }
+void forget_all_far_procs() {
+  g_last_found.valid = false;
+  registry().clear();
+}
 }  // namespace detail
 
 }  // namespace dos

@@ -156,6 +156,8 @@ bool write_screenshot(const std::string& path) {
   return png::write_indexed(path, ega::kWidth, ega::kHeight, colours.data(), palette);
 }
 
+void render_frame(uint32_t* argb) { text_screen::render_visible_frame(argb); }
+
 void finish(int code) {
   Machine& m = the_machine();
   std::fflush(stdout);

@@ -55,9 +55,9 @@ std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
   return z;
 }
 
-bool write(const std::string& path, int width, int height, uint8_t colour_type,
-           const uint8_t* pixels, int bytes_per_pixel, const std::vector<uint32_t>* palette) {
-  if (width <= 0 || height <= 0) return false;
+std::vector<uint8_t> encode(int width, int height, uint8_t colour_type, const uint8_t* pixels,
+                            int bytes_per_pixel, const std::vector<uint32_t>* palette) {
+  if (width <= 0 || height <= 0) return {};
   std::vector<uint8_t> out(kSignature, kSignature + 8);
   std::vector<uint8_t> header;
   put32(header, uint32_t(width));
@@ -80,7 +80,14 @@ bool write(const std::string& path, int width, int height, uint8_t colour_type,
   }
   chunk(out, "IDAT", zlib_stored(raw));
   chunk(out, "IEND", {});
+  return out;
+}
 
+bool write(const std::string& path, int width, int height, uint8_t colour_type,
+           const uint8_t* pixels, int bytes_per_pixel, const std::vector<uint32_t>* palette) {
+  const std::vector<uint8_t> out =
+      encode(width, height, colour_type, pixels, bytes_per_pixel, palette);
+  if (out.empty()) return false;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
@@ -109,6 +116,12 @@ bool write_indexed(const std::string& path, int width, int height, const uint8_t
                    const std::vector<uint32_t>& palette) {
   if (palette.empty() || palette.size() > 256) return false;
   return write(path, width, height, 3, indices, 1, &palette);
+}
+
+std::vector<uint8_t> encode_indexed(int width, int height, const uint8_t* indices,
+                                    const std::vector<uint32_t>& palette) {
+  if (palette.empty() || palette.size() > 256) return {};
+  return encode(width, height, 3, indices, 1, &palette);
 }
 
 bool write_rgb(const std::string& path, int width, int height, const uint8_t* rgb) {

@@ -11,6 +11,9 @@ namespace png {
 // holds 0xRRGGBB entries (at most 256).
 bool write_indexed(const std::string& path, int width, int height, const uint8_t* indices,
                    const std::vector<uint32_t>& palette);
+// The same image as the bytes of a PNG file; empty for an image it cannot hold.
+std::vector<uint8_t> encode_indexed(int width, int height, const uint8_t* indices,
+                                    const std::vector<uint32_t>& palette);
 // `rgb` holds width x height pixels of three bytes, row by row.
 bool write_rgb(const std::string& path, int width, int height, const uint8_t* rgb);
 

@@ -95,8 +95,7 @@ bool take_changed() {
 
 void render_visible_screen(uint8_t* colours) {
   if (bios::detail::video_mode() == bios::kEgaMode) {
-    for (int y = 0; y < ega::kHeight; ++y)
-      for (int x = 0; x < ega::kWidth; ++x) colours[y * ega::kWidth + x] = ega::pixel(x, y);
+    std::memcpy(colours, ega::page_colours(), size_t(ega::kWidth) * ega::kHeight);
     return;
   }
   // Text mode: 80 x 25 cells of 8 x 14 pixels fill the 640 x 350 screen.
@@ -113,6 +112,19 @@ void render_visible_screen(uint8_t* colours) {
       }
     }
   }
+}
+
+void render_visible_frame(uint32_t* argb) {
+  constexpr size_t kPixels = size_t(ega::kWidth) * ega::kHeight;
+  static uint8_t text_colours[kPixels];
+  const uint8_t* colours = text_colours;
+  if (bios::detail::video_mode() == bios::kEgaMode)
+    colours = ega::page_colours();
+  else
+    render_visible_screen(text_colours);
+  uint32_t palette[16];
+  for (uint8_t c = 0; c < 16; ++c) palette[c] = 0xFF000000u | ega::palette_rgb(c);
+  for (size_t i = 0; i < kPixels; ++i) argb[i] = palette[colours[i] & 15];
 }
 
 }  // namespace text_screen

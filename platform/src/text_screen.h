@@ -30,5 +30,7 @@ bool take_changed();
 // EGA page in graphics mode, the text cells drawn with the ROM font in text
 // mode. `colours` holds 640 x 350 bytes, row by row.
 void render_visible_screen(uint8_t* colours);
+// The same picture in the standard palette as 0xFFRRGGBB, what the window shows.
+void render_visible_frame(uint32_t* argb);
 
 }  // namespace text_screen

@@ -79,6 +79,14 @@ TEST_F(AutoRouteTest, KeysOutsideTheRangeAreStillRouted) {
 // Catches a second pass that does not give failed links another try, or
 // one that runs although links are left: a link that cannot be routed
 // fails in both passes and stays failed; the others are routed.
+size_t note_beeps() {
+  const std::string events = test_support::events();
+  size_t notes = 0;
+  for (size_t at = events.find("tone 5965"); at != std::string::npos; at = events.find("tone 5965", at + 1))
+    ++notes;
+  return notes;
+}
+
 TEST_F(AutoRouteTest, FailedLinkGetsTheSecondPassAndStaysFailed) {
   const auto pads = test_support::add_pads({{1000, 1000, "A"}, {1000, 2000, "A"}, {3000, 3000, "B"},
                                             {2500, 1000, "C"}, {2500, 1500, "C"}});
@@ -95,11 +103,46 @@ TEST_F(AutoRouteTest, FailedLinkGetsTheSecondPassAndStaysFailed) {
   EXPECT_EQ(state(1), netlist::kRouted);
   EXPECT_EQ(netlist::netlist_state().statistics.unconnected, 1);
   // Four attempts a pass, two passes: the note beep twice.
-  const std::string events = test_support::events();
-  size_t notes = 0;
-  for (size_t at = events.find("tone 5965"); at != std::string::npos; at = events.find("tone 5965", at + 1))
-    ++notes;
-  EXPECT_EQ(notes, 2u);
+  EXPECT_EQ(note_beeps(), 2u);
+}
+
+// Catches Block's second pass never running while a link lies outside:
+// the walled-in link inside the block fails in both passes; the link
+// outside is left alone and routable afterwards.
+TEST_F(AutoRouteTest, BlockRunsItsSecondPassWithLinksOutside) {
+  const auto pads = test_support::add_pads({{1000, 1000, "A"}, {1000, 2000, "A"}, {3000, 3000, "B"},
+                                            {2500, 1000, "C"}, {2500, 1500, "C"}});
+  const int16_t ring[5][2] = {{800, 1800}, {800, 2200}, {1200, 2200}, {1200, 1800}, {800, 1800}};
+  for (uint8_t layer = 0; layer < 2; ++layer)
+    for (int i = 0; i < 5; ++i)
+      board::append_point(board::kTrackBuffer, {board::track_flags(i ? 1 : 0, 0, layer), 20,
+                                                ring[i][0], ring[i][1], pads[2]});
+  test_support::add_link(pads[0], pads[1]);
+  test_support::add_link(pads[3], pads[4]);
+  enter();
+  route_block(500, 500, 1500, 2500);
+  EXPECT_EQ(note_beeps(), 2u);
+  EXPECT_EQ(state(1), netlist::kUnrouted);
+}
+
+// Catches a second pass that cannot do what the first cannot: pads on
+// opposite sides far apart need a via somewhere on the way; the first
+// pass's plateau fills the heap, the second pass (Extensive, as the
+// configuration delivers) routes the link.
+TEST_F(AutoRouteTest, FarLinkBetweenSidesIsRoutedInTheSecondPass) {
+  PadSpec solder{1000, 1000, "A"};
+  solder.sides = 2;
+  PadSpec component{1500, 2500, "A"};
+  component.sides = 1;
+  const auto pads = test_support::add_pads({solder, component});
+  test_support::add_link(pads[0], pads[1]);
+  enter();
+  router_state().first_pass_strategy = 0;
+  router_state().second_pass_strategy = 2;
+  route_all_passes();
+  EXPECT_EQ(state(0), netlist::kRouted);
+  EXPECT_EQ(netlist::netlist_state().statistics.vias, 1);
+  EXPECT_TRUE(test_support::check_isolations({}).empty());
 }
 
 // Catches One routing links it must skip: every remaining link is outside

@@ -8,6 +8,8 @@
 #include "netlist/net_buffer.h"
 #include "netlist/netlist_state.h"
 #include "routing/route_parameters.h"
+#include "board/board_buffers.h"
+#include "shell/view_settings.h"
 #include "autorouter/router_state.h"
 #include "dense_board.h"
 #include "router_fixture.h"
@@ -23,6 +25,7 @@ struct DenseCase {
   uint16_t track, via, line_line, line_via, via_via;
   uint32_t seed;
   int16_t origin = 500;  // 513: every pad off the grid
+  uint8_t top_layer = 1, pair_a = 0, pair_b = 1;
 };
 
 class DenseRoutingTest : public ::testing::TestWithParam<DenseCase> {};
@@ -36,6 +39,9 @@ TEST_P(DenseRoutingTest, RoutesKeepEveryIsolation) {
   const uint16_t values[] = {c.track, c.via, c.line_line, c.line_via, c.via_via};
   for (int i = 0; i < routing::kRouteParameterCount; ++i) p.current[i] = p.defaults[i] = values[i];
   test_support::use_shipped_strategy(c.strategy);
+  board::board_state().layer_count_code = c.top_layer;
+  shell::set_working_layer(0, c.pair_a);
+  shell::set_working_layer(1, c.pair_b);
   test_support::DenseBoard shape;
   shape.seed = c.seed;
   shape.origin = c.origin;
@@ -71,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DenseCase{"grid25_no_via", 25, 5, 15, 45, 15, 15, 20, 6},
                       DenseCase{"grid25_wide_isolation", 25, 0, 20, 50, 25, 25, 30, 7},
                       DenseCase{"grid25_pads_off_grid", 25, 0, 15, 45, 15, 15, 20, 8, 513},
-                      DenseCase{"grid10_pads_off_grid", 10, 1, 12, 35, 10, 12, 14, 9, 507}),
+                      DenseCase{"grid10_pads_off_grid", 10, 1, 12, 35, 10, 12, 14, 9, 507},
+                      DenseCase{"four_layers_inner_pair", 25, 0, 15, 45, 15, 15, 20, 10, 500, 3, 1, 2}),
     [](const ::testing::TestParamInfo<DenseCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -88,7 +88,9 @@ struct BuriedCase {
 class BuriedViaTest : public RoutingGridTest, public ::testing::WithParamInterface<BuriedCase> {};
 
 // Catches a buried via judged against the working layers instead of the
-// pair of the map: a pair that crosses the via's layers must see it.
+// pair of the map: a pair that crosses the via's layers sees its copper.
+// A pair that does not still keeps new (through) vias away from it: they
+// would pierce it.
 TEST_P(BuriedViaTest, DrawnWhenThePairReachesIt) {
   const BuriedCase& c = GetParam();
   board::board_state().layer_count_code = 3;  // four layers
@@ -99,7 +101,8 @@ TEST_P(BuriedViaTest, DrawnWhenThePairReachesIt) {
   routing_grid().pair[0] = c.pair_a;
   routing_grid().pair[1] = c.pair_b;
   build_map();
-  EXPECT_EQ(!via_allowed(40, 40, c.pair_b), c.drawn);
+  EXPECT_EQ(!track_allowed(40, 40, c.pair_b), c.drawn);
+  EXPECT_FALSE(via_allowed(40, 40, c.pair_a));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, BuriedViaTest,
@@ -147,6 +150,28 @@ TEST_F(RoutingGridTest, FailedSearchLeavesTheGridAsBefore) {
   EXPECT_EQ(route_pads(pads[0], pads[1], &first), RouteOutcome::kFailed);
   for (int p = 0; p < 2; ++p)
     EXPECT_TRUE(std::equal(before[p].begin(), before[p].end(), routing_grid().planes[p])) << p;
+}
+
+}  // namespace
+}  // namespace autorouter
+
+namespace autorouter {
+namespace {
+
+// Catches through vias laid onto copper of a layer outside the pair: on a
+// four-layer board routed on layers 1 and 2, a track of layer 3 keeps new
+// vias away but not tracks.
+TEST_F(RoutingGridTest, CopperOutsideThePairKeepsThroughViasAway) {
+  board::board_state().layer_count_code = 3;
+  test_support::add_pads({{3000, 3000, "A"}});
+  board::append_point(board::kTrackBuffer, {board::track_flags(0, 0, 2), 15, 1000, 500, 0});
+  board::append_point(board::kTrackBuffer, {board::track_flags(1, 0, 2), 15, 1000, 2000, 0});
+  ASSERT_TRUE(enter_router_memory());  // the pair: layers 0 and 1
+  EXPECT_TRUE(track_allowed(40, 40, 0));
+  EXPECT_TRUE(track_allowed(40, 40, 1));
+  EXPECT_FALSE(via_allowed(40, 40, 0));
+  EXPECT_FALSE(via_allowed(40, 40, 1));
+  EXPECT_TRUE(via_allowed(44, 40, 0));
 }
 
 }  // namespace

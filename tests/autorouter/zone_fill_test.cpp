@@ -7,6 +7,7 @@
 #include "autorouter/router_state.h"
 #include "autorouter/zone_fill.h"
 #include "board/board_buffers.h"
+#include "board/board_file.h"
 #include "board/board_operations.h"
 #include "router_fixture.h"
 #include "shell/cursor_view.h"
@@ -67,6 +68,15 @@ TEST_F(ZoneFillTest, CopperRectangleGivesOneStrokePerRowAndColumn) {
   }
   EXPECT_EQ(s.zone_count, 0);  // the outline is used up
   EXPECT_TRUE(router_state().rebuild);
+  // Saved as a board file and read back, the fill records are the same
+  // bytes.
+  const std::vector<uint8_t> records(s.track_buffer.begin(), s.track_buffer.begin() + 8 * s.track_count);
+  board::prepare_board_for_saving();
+  std::vector<uint8_t> file;
+  for (std::span<const uint8_t> part : board::board_file_sections(s)) file.insert(file.end(), part.begin(), part.end());
+  ASSERT_TRUE(board::load_board_image(file, board::board_state()));
+  ASSERT_EQ(s.track_count * 8u, records.size());
+  EXPECT_TRUE(std::equal(records.begin(), records.end(), s.track_buffer.begin()));
 }
 
 // Catches a fill that ignores other nets' copper or its own net's: seeded

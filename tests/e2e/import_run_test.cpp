@@ -49,7 +49,7 @@ struct Segment {
   bool operator<(const Segment& o) const { return key() < o.key(); }
 };
 struct Board {
-  std::vector<Pad> pads;  // pad sizes as they lie on the board (odd orientations swapped)
+  std::vector<Pad> pads;          // pad sizes as they lie on the board (odd orientations swapped)
   std::vector<Segment> segments;  // kind-0 segments, ends in order of the records
   std::vector<uint8_t> module_magics;
 };
@@ -76,8 +76,8 @@ Board read_board(const std::string& f) {
   for (int i = 1; i < count; ++i) {
     const size_t a = tracks + 8 * size_t(i - 1), c = tracks + 8 * size_t(i);
     if ((f[c] & 1) == 0 || ((f[a] >> 1) & 7) != 0) continue;
-    b.segments.push_back({word(f, a + 2), word(f, a + 4), word(f, c + 2), word(f, c + 4),
-                          uint8_t(f[a + 1])});
+    b.segments.push_back(
+        {word(f, a + 2), word(f, a + 4), word(f, c + 2), word(f, c + 4), uint8_t(f[a + 1])});
   }
   return b;
 }
@@ -103,8 +103,8 @@ TEST(ImportRun, GerberAndDrillFilesOfTheDemoBoardComeBackInPlace) {
   ASSERT_EQ(std::system(set_drill.c_str()), 0);
   ASSERT_EQ(e2e::run_editor(ws, kDrillPlot, {"DEMO.PCB"}).status, 0);
 
-  const e2e::Run run = e2e::run_editor(
-      ws, "A {ENTER}QIGDEMO.GBR{ENTER}QIGDEMO.DRL{ENTER}QWBACK.PCB{ENTER}");
+  const e2e::Run run =
+      e2e::run_editor(ws, "A {ENTER}QIGDEMO.GBR{ENTER}QIGDEMO.DRL{ENTER}QWBACK.PCB{ENTER}");
   ASSERT_EQ(run.status, 0) << run.output;
   const Board demo = read_board(read(ws + "/DESIGN/DEMO.PCB"));
   const Board back = read_board(read(ws + "/DESIGN/BACK.PCB"));
@@ -144,11 +144,13 @@ TEST(ImportRun, GerberAndDrillFilesOfTheDemoBoardComeBackInPlace) {
     strokes.insert({s.y2, s.x2, s.y1, s.x1, s.width});
   }
   const std::string demo_file = read(ws + "/DESIGN/DEMO.PCB");
-  const size_t tracks = size_t(uint16_t(word(demo_file, 32))) + 8 * size_t(uint16_t(word(demo_file, 34)));
+  const size_t tracks =
+      size_t(uint16_t(word(demo_file, 32))) + 8 * size_t(uint16_t(word(demo_file, 34)));
   int checked = 0;
   for (int i = 1; i < uint16_t(word(demo_file, 36)); ++i) {
     const size_t a = tracks + 8 * size_t(i - 1), c = tracks + 8 * size_t(i);
-    if ((demo_file[c] & 1) == 0 || ((demo_file[a] >> 1) & 7) != 0 || (uint8_t(demo_file[a]) >> 4) != 0)
+    if ((demo_file[c] & 1) == 0 || ((demo_file[a] >> 1) & 7) != 0 ||
+        (uint8_t(demo_file[a]) >> 4) != 0)
       continue;
     const Segment s{word(demo_file, a + 2), word(demo_file, a + 4), word(demo_file, c + 2),
                     word(demo_file, c + 4), uint8_t(demo_file[a + 1])};
@@ -216,6 +218,47 @@ TEST(ImportRun, HpglOfTheDemoBoardComesBackScaled) {
   std::set<std::pair<int, int>> snapped;
   for (const auto& [cy, cx] : circles) snapped.insert({(cy + 10) / 50 * 50, (cx + 10) / 50 * 50});
   EXPECT_EQ(pads, snapped);
+}
+
+// Catches a plot of a program with Y upwards dropped off the board, its
+// drill file landing apart from it, or the move made silently: both land
+// inside the frame by the same offset, and the message line says so.
+TEST(ImportRun, PlotWithYUpwardsIsMovedOntoTheBoardInRegister) {
+  const std::string ws = e2e::make_workspace();
+  {
+    std::ofstream copper(ws + "/UP.GBR", std::ios::binary);
+    copper << "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.060*%\nD10*\nX10000Y10000D03*\nX20000Y15000D03*"
+              "\nM02*\n";
+    std::ofstream drill(ws + "/UP.DRL", std::ios::binary);
+    drill << "M48\nINCH\nT1C0.030\n%\nT1\nX1.0Y1.0\nX2.0Y1.5\nM30\n";
+  }
+  const e2e::Run moved = e2e::run_editor(ws, "A {ENTER}QIGUP.GBR{ENTER}QIGUP.DRL{ENTER}");
+  ASSERT_EQ(moved.status, 0) << moved.output;
+  ASSERT_FALSE(moved.screen.empty());
+  int yellow = 0;
+  for (int y = moved.screen.height - 14; y < moved.screen.height; ++y)
+    for (int x = 0; x < moved.screen.width; ++x)
+      yellow += moved.screen.at(x, y) == e2e::ega_rgb(14);
+  EXPECT_GT(yellow, 50) << "no note on the message line";
+
+  const e2e::Run run =
+      e2e::run_editor(ws, "A {ENTER}QIGUP.GBR{ENTER}QIGUP.DRL{ENTER}QWBACK.PCB{ENTER}");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Board back = read_board(read(ws + "/DESIGN/BACK.PCB"));
+  ASSERT_EQ(back.pads.size(), 4u);
+  for (const Pad& p : back.pads) {
+    EXPECT_GE(p.y, 0);
+    EXPECT_LE(p.y, 32000);
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.x, 32000);
+  }
+  // The flashes, then the holes on them.
+  EXPECT_EQ(back.pads[2].y, back.pads[0].y);
+  EXPECT_EQ(back.pads[2].x, back.pads[0].x);
+  EXPECT_EQ(back.pads[3].y, back.pads[1].y);
+  EXPECT_EQ(back.pads[3].x, back.pads[1].x);
+  EXPECT_EQ(back.pads[0].y - back.pads[1].y, 500);
+  EXPECT_EQ(back.pads[3].drill, 30);
 }
 
 }  // namespace

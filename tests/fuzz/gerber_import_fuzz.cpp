@@ -38,8 +38,8 @@ bool same(const PlacedObjects& a, const PlacedObjects& b) {
   if (a.objects.size() != b.objects.size() || a.overflow != b.overflow ||
       a.region_width != b.region_width)
     return false;
-  return a.objects.empty() ||
-         std::memcmp(a.objects.data(), b.objects.data(), a.objects.size() * sizeof(PlacedObject)) == 0;
+  return a.objects.empty() || std::memcmp(a.objects.data(), b.objects.data(),
+                                          a.objects.size() * sizeof(PlacedObject)) == 0;
 }
 
 template <class Reader>

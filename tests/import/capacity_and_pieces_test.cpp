@@ -2,6 +2,7 @@
 // room for pads, files read in pieces through the work area, and a file
 // without write permission.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -100,11 +101,29 @@ TEST_F(ImportTest, LongFileIsReadInPiecesThatEndWithABlock) {
 TEST_F(ImportTest, LongHpglFileIsReadWhole) {
   std::string text = "IN;SP2;";
   const int count = 4000;  // 8,000 points, about 80 KB
-  for (int i = 0; i < count; ++i) text += "PU" + std::to_string(i) + ",0;PD" + std::to_string(i) + ",100;";
+  for (int i = 0; i < count; ++i)
+    text += "PU" + std::to_string(i) + ",0;PD" + std::to_string(i) + ",100;";
   ASSERT_GT(text.size(), file_import::kWorkAreaBytes + 1);
   import_text(ImportKind::kHpgl, text);
   ASSERT_EQ(board::board_state().track_count, 2 * count);
   EXPECT_EQ(tracks().back(), (Point{(count - 1) * 98 / 100, 98, 1, 10}));
+}
+
+// Catches a short read (the file shrank after it was opened) looping or
+// losing what was read before it: the import ends with what the first
+// piece held, after the file services' "Reading Error".
+TEST_F(ImportTest, ShortReadEndsTheImport) {
+  start("{ENTER}");
+  write_file(strokes(4000));  // about 110 KB: a first piece, then the rest
+  ASSERT_TRUE(files::open_named(name().c_str()));
+  ASSERT_EQ(truncate(name().c_str(), 40000), 0);
+  const file_import::ImportOutcome outcome = file_import::read_open_file(ImportKind::kGerber, true);
+  EXPECT_TRUE(outcome.opened);
+  EXPECT_GT(tones_so_far(), 0u);  // the message came with its beep
+  const std::vector<Point> points = tracks();
+  ASSERT_GT(points.size(), 2000u);  // the first piece's 32 KB
+  EXPECT_LT(points.size(), 3000u);
+  EXPECT_EQ(points[0], (Point{10, 1000, 0, 10}));
 }
 
 // Catches a reader that opens its file for writing as well.

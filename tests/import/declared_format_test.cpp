@@ -15,7 +15,8 @@ namespace {
 using file_import::ImportKind;
 
 std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(PCB_SOURCE_DIR) + "/tests/import/fixtures/" + name, std::ios::binary);
+  std::ifstream in(std::string(PCB_SOURCE_DIR) + "/tests/import/fixtures/" + name,
+                   std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
@@ -72,13 +73,16 @@ TEST_F(ImportTest, CopperLayerAndDrillFileOfACurrentTool) {
   const std::vector<TrackRun> all = runs();
   const TrackRun* stroke = run_from(all, 1000, 400);
   ASSERT_NE(stroke, nullptr);
-  EXPECT_EQ(stroke->points, (std::vector<Point>{{1000, 400, 0, 10}, {1000, 800, 1, 10},
-                                                 {1200, 800, 1, 10}}));  // the last D01 is modal
+  EXPECT_EQ(stroke->points, (std::vector<Point>{{1000, 400, 0, 10},
+                                                {1000, 800, 1, 10},
+                                                {1200, 800, 1, 10}}));  // the last D01 is modal
   const TrackRun* region = run_from(all, 800, 1200);
   ASSERT_NE(region, nullptr);  // its outline, in the smallest aperture used
-  EXPECT_EQ(region->points, (std::vector<Point>{{800, 1200, 0, 10}, {800, 1400, 1, 10},
-                                                 {1000, 1400, 1, 10}, {1000, 1200, 1, 10},
-                                                 {800, 1200, 1, 10}}));
+  EXPECT_EQ(region->points, (std::vector<Point>{{800, 1200, 0, 10},
+                                                {800, 1400, 1, 10},
+                                                {1000, 1400, 1, 10},
+                                                {1000, 1200, 1, 10},
+                                                {800, 1200, 1, 10}}));
   // The half circle of radius 100 mils around (1100, 1000), counter-clockwise
   // with Y upwards, so through X 900: every vertex and every chord's middle
   // within one mil of the arc.
@@ -86,7 +90,9 @@ TEST_F(ImportTest, CopperLayerAndDrillFileOfACurrentTool) {
   ASSERT_NE(arc, nullptr);
   ASSERT_GT(arc->points.size(), 8u);
   EXPECT_EQ(arc->points.back(), (Point{1200, 1000, 1, 10}));
-  auto distance_squared = [](int64_t y, int64_t x) { return (y - 1100) * (y - 1100) + (x - 1000) * (x - 1000); };
+  auto distance_squared = [](int64_t y, int64_t x) {
+    return (y - 1100) * (y - 1100) + (x - 1000) * (x - 1000);
+  };
   int min_x = 1000;
   for (size_t i = 0; i < arc->points.size(); ++i) {
     const Point& p = arc->points[i];
@@ -121,15 +127,20 @@ TEST_P(DeclaredNumbers, FlashLandsWhereTheFileSays) {
 }
 
 const UnitRow kUnitRows[] = {
-    {"inches 2.4 trailing zeros omitted", "%FSTAX24Y24*%%MOIN*%%ADD10C,0.010*%D10*X01Y-02D03*M02*",
+    {"inches 2.4 trailing zeros omitted",
+     "%FSTAX24Y24*%%MOIN*%%ADD10C,0.010*%D10*X01Y-02D03*M02*",
      {2000, 1000, 1, 10, 10}},
-    {"inches 2.3 leading zeros omitted", "%FSLAX23Y23*%%MOIN*%%ADD10R,0.020X0.030*%G54D10*X2350Y-6300D03*M02*",
+    {"inches 2.3 leading zeros omitted",
+     "%FSLAX23Y23*%%MOIN*%%ADD10R,0.020X0.030*%G54D10*X2350Y-6300D03*M02*",
      {6300, 2350, 2, 30, 20}},
-    {"millimetres 3.3 with rounding", "%FSLAX33Y33*%%MOMM*%%ADD11C,0.5*%D11*X25400Y-12713D03*M02*",
+    {"millimetres 3.3 with rounding",
+     "%FSLAX33Y33*%%MOMM*%%ADD11C,0.5*%D11*X25400Y-12713D03*M02*",
      {501, 1000, 1, 20, 20}},
-    {"a polygon aperture is round", "%FSLAX24Y24*%%MOIN*%%ADD12P,0.040,6*%D12*X1000Y-1000D03*",
+    {"a polygon aperture is round",
+     "%FSLAX24Y24*%%MOIN*%%ADD12P,0.040,6*%D12*X1000Y-1000D03*",
      {100, 100, 1, 40, 40}},
-    {"a bare flash code flashes at the current point", "%FSLAX24Y24*%%MOIN*%%ADD10C,0.010*%D10*X1000Y-1000D02*D03*",
+    {"a bare flash code flashes at the current point",
+     "%FSLAX24Y24*%%MOIN*%%ADD10C,0.010*%D10*X1000Y-1000D02*D03*",
      {100, 100, 1, 10, 10}},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, DeclaredNumbers, testing::ValuesIn(kUnitRows),
@@ -138,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeclaredNumbers, testing::ValuesIn(kUnitRows),
 // Catches a plot with Y upwards dropped outside the board, the layers of one
 // design moved apart, or an offset that outlives the board it was found on.
 TEST_F(ImportTest, PlotOutsideTheFrameIsMovedAndTheOffsetKept) {
-  const std::string copper = "%FSLAX24Y24*%%MOIN*%%ADD10C,0.060*%D10*X10000Y10000D03*X20000Y15000D03*M02*";
+  const std::string copper =
+      "%FSLAX24Y24*%%MOIN*%%ADD10C,0.060*%D10*X10000Y10000D03*X20000Y15000D03*M02*";
   const file_import::ImportOutcome first = import_text(ImportKind::kGerber, copper);
   ASSERT_TRUE(first.moved);
   const std::vector<Pad> flashes = pads(48);
@@ -168,11 +180,47 @@ TEST_F(ImportTest, PlotOutsideTheFrameIsMovedAndTheOffsetKept) {
   EXPECT_EQ(pads(48), (std::vector<Pad>{{1000, 1000, 1, 60, 60}}));
 }
 
+// Catches arcs turned the wrong way or around the wrong centre: a
+// single-quadrant arc (G74, unsigned offsets) and a full circle (G75, the
+// end on the start), each point within one mil of its circle.
+TEST_F(ImportTest, ArcsOfBothQuadrantModes) {
+  // Centres (board axes): (100, 0) for the quarter, (500, 500) for the circle.
+  import_text(ImportKind::kGerber,
+              "%FSLAX24Y24*%%MOIN*%%ADD10C,0.010*%D10*G74*X0Y0D02*G02X1000Y-1000I0J1000D01*"
+              "G75*X6000Y-5000D02*G02X6000Y-5000I-1000J0D01*");
+  const std::vector<TrackRun> all = runs();
+  ASSERT_EQ(all.size(), 2u);
+  const std::vector<Point>& quarter = all[0].points;
+  EXPECT_EQ(quarter.front(), (Point{0, 0, 0, 10}));
+  EXPECT_EQ(quarter.back(), (Point{100, 100, 1, 10}));
+  for (const Point& p : quarter) {
+    const int d2 = (p.y - 100) * (p.y - 100) + p.x * p.x;
+    EXPECT_GE(d2, 99 * 99);
+    EXPECT_LE(d2, 101 * 101);
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.y, 100);
+  }
+  const std::vector<Point>& circle = all[1].points;
+  ASSERT_GT(circle.size(), 8u);
+  EXPECT_EQ(circle.front().y, circle.back().y);
+  EXPECT_EQ(circle.front().x, circle.back().x);
+  int x_min = 1000, x_max = 0;
+  for (const Point& p : circle) {
+    const int d2 = (p.y - 500) * (p.y - 500) + (p.x - 500) * (p.x - 500);
+    EXPECT_GE(d2, 99 * 99);
+    EXPECT_LE(d2, 101 * 101);
+    x_min = std::min(x_min, p.x), x_max = std::max(x_max, p.x);
+  }
+  EXPECT_EQ(x_min, 400);  // all the way round
+  EXPECT_EQ(x_max, 600);
+}
+
 // Catches sizes beyond the records' fields wrapping instead of being held.
 TEST_F(ImportTest, LargeAperturesAreHeldAtWhatTheRecordsHold) {
-  import_text(ImportKind::kGerber,
-              "%FSLAX24Y24*%%MOIN*%%ADD10C,0.400*%%ADD11R,40.0X0.5*%D10*X1000Y-1000D02*X2000Y-1000D01*"
-              "D11*X5000Y-5000D03*");
+  import_text(
+      ImportKind::kGerber,
+      "%FSLAX24Y24*%%MOIN*%%ADD10C,0.400*%%ADD11R,40.0X0.5*%D10*X1000Y-1000D02*X2000Y-1000D01*"
+      "D11*X5000Y-5000D03*");
   EXPECT_EQ(tracks(), (std::vector<Point>{{100, 100, 0, 255}, {100, 200, 1, 255}}));
   EXPECT_EQ(pads(48), (std::vector<Pad>{{500, 500, 2, 500, 32767}}));
 }

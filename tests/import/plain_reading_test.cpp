@@ -25,6 +25,7 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 constexpr ImportKind G = ImportKind::kGerber;
 constexpr ImportKind H = ImportKind::kHpgl;
 
+// clang-format off
 const Row kRows[] = {
     {"G54D10 selects entry 0 for a stroke", G, "G54D10*X1000Y2000D02*X3000Y2000D01*M02*",
      {{2000, 1000, 0, 12}, {2000, 3000, 1, 12}}, {}},
@@ -77,9 +78,13 @@ const Row kRows[] = {
      {{0, 0, 0, 10}, {980, 0, 1, 10}, {1960, 0, 1, 10}}, {}},
     {"a stroke that is not on the eight directions", H, "PU4218,665;PD4234,682;",
      {{4133, 651, 0, 10}, {4149, 668, 1, 10}}, {}},
+    {"a pair at the very start of the file", H, "1000,2000;", {{980, 1960, 0, 10}}, {}},
+    {"half a command at the end of the file", H, "PU0,0;PD1000,0;P",
+     {{0, 0, 0, 10}, {980, 0, 1, 10}}, {}},
     {"a command cut by the end of the file is dropped", H, "PU0,0;PD1000,0;PU2000",
      {{0, 0, 0, 10}, {980, 0, 1, 10}}, {}},
 };
+// clang-format on
 
 class PlainReading : public ImportTest, public testing::WithParamInterface<Row> {};
 
@@ -105,8 +110,7 @@ TEST_P(PlainReading, GivesItsTracksAndPads) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PlainReading, testing::ValuesIn(kRows),
-                         test_support::PrintedName{});
+INSTANTIATE_TEST_SUITE_P(Rows, PlainReading, testing::ValuesIn(kRows), test_support::PrintedName{});
 
 // Catches an import module that the rest of the editor cannot take as an
 // ordinary module: its fields, its pads' fields, and a second import making

@@ -20,9 +20,31 @@ uint8_t read(uint16_t offset);
 // select, bit mask, set/reset and map mask.
 void write(uint16_t offset, uint8_t value);
 
+// Runs of CPU accesses, each the same as its byte-by-byte loop in the
+// register state of the moment and with the same latches afterwards, only
+// faster. Offsets count on modulo 65,536, as the byte loop's would.
+//
+// modify: read(offset) then write(offset, value), as a read-modify-write
+// instruction (or, and, xor with memory) does; the latches end up holding
+// the bytes the read found.
+void modify(uint16_t offset, uint8_t value);
+// modify of `count` bytes from `offset` on, in ascending order.
+void modify_span(uint16_t offset, uint16_t count, uint8_t value);
+// modify_span of `rows` rows, `stride` bytes apart, row after row.
+void modify_rect(uint16_t offset, uint16_t count, uint16_t rows, uint16_t stride, uint8_t value);
+// write(offset + i, value) for i = 0 .. count - 1: the latches stay as they are.
+void write_span(uint16_t offset, uint16_t count, uint8_t value);
+// read(from + i) then write(to + i, value) for i = 0 .. count - 1: the latch
+// copy of write mode 1, or any other write through what the reads loaded.
+void copy_span(uint16_t from, uint16_t to, uint16_t count, uint8_t value);
+
 // Register file, reached through port::out8 / port::in8.
 void port_out(uint16_t port, uint8_t value);
 uint8_t port_in(uint16_t port);
+// port_out(port, index) then port_out(port + 1, value) when `port` is the
+// sequencer's or the graphics controller's index register; false (nothing
+// written) for any other port.
+bool port_out_pair(uint16_t port, uint8_t index, uint8_t value);
 
 // Power-on state: registers at their mode-set values, planes cleared.
 void reset();
@@ -30,6 +52,12 @@ void reset();
 // For the front ends and tests.
 const uint8_t* plane(int index);
 uint8_t pixel(int x, int y);  // colour 0..15 of the visible page
+// The colours 0..15 of the whole visible page, 640 x 350 bytes row by row.
+// The picture is converted from the planes only when they were written
+// since the last call.
+const uint8_t* page_colours();
+// The four latches as the last CPU read left them.
+void read_latches(uint8_t out[4]);
 // Standard EGA palette (the 16 default colours) as 0xRRGGBB.
 uint32_t palette_rgb(uint8_t colour);
 // True once after anything wrote to plane memory.

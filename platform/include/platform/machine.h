@@ -49,6 +49,9 @@ void wait_for_input();
 
 // Writes the screen (graphics or text mode) as a PNG.
 bool write_screenshot(const std::string& path);
+// The picture the window shows of the screen: 640 x 350 pixels, row by row,
+// as 0xFFRRGGBB in the standard palette.
+void render_frame(uint32_t* argb);
 
 // Appends one line to the events log (if one is kept).
 void log_event(const std::string& line);

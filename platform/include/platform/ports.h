@@ -7,11 +7,9 @@ namespace port {
 
 void out8(uint16_t port, uint8_t value);
 uint8_t in8(uint16_t port);
-// Index/data pair: index to `port`, value to `port` + 1.
-inline void out16(uint16_t port, uint16_t value) {
-  out8(port, uint8_t(value));
-  out8(uint16_t(port + 1), uint8_t(value >> 8));
-}
+// Index/data pair: the low byte to `port`, the high byte to `port` + 1, as
+// the two out8 calls would (the word output of an index register pair).
+void out16(uint16_t port, uint16_t value);
 
 }  // namespace port
 
