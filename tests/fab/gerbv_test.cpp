@@ -157,10 +157,7 @@ TEST_P(GerbvDrawsTheSet, AsTheBoardsOwnRasterisation) {
   fab::FabSet set;
   std::string error;
   ASSERT_TRUE(fab::make_fab_set(GetParam().board(), options, &set, &error)) << error;
-  const fs::path scratch =
-      fs::path(::testing::TempDir()) / (std::string("gerbv_") + GetParam().name);
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
+  const fs::path scratch = test_support::scratch_folder(std::string("gerbv_") + GetParam().name);
   for (const fab::FabFile& f : set.files)
     std::ofstream(scratch / f.name, std::ios::binary)
         .write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));

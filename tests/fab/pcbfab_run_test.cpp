@@ -35,9 +35,7 @@ class PcbfabRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch_ = fs::path(::testing::TempDir()) / (std::string("pcbfab_") + info->name());
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_);
+    scratch_ = test_support::scratch_folder(std::string("pcbfab_") + info->name());
   }
   void TearDown() override { fs::remove_all(scratch_); }
   std::string demo() const { return std::string(PCB_WORKSPACE) + "/DESIGN/DEMO.PCB"; }
