@@ -3,6 +3,7 @@
 // not know) and draw as much area as the board's own rasterisation of the
 // layer, within a small tolerance.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -158,7 +159,8 @@ TEST_P(GerbvDrawsTheSet, AsTheBoardsOwnRasterisation) {
   std::string error;
   ASSERT_TRUE(fab::make_fab_set(GetParam().board(), options, &set, &error)) << error;
   const fs::path scratch =
-      fs::path(::testing::TempDir()) / (std::string("gerbv_") + GetParam().name);
+      fs::path(::testing::TempDir()) /
+      (std::string("gerbv_") + std::to_string(::getpid()) + "_" + GetParam().name);
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   for (const fab::FabFile& f : set.files)
