@@ -86,12 +86,6 @@ struct WritePlan {
   uint32_t keep_by_source = 0, keep_always = 0, set_by_source = 0, flip_by_source = 0;
 };
 WritePlan make_write_plan(const GraphicsController& g);
-// True when the two register states make the same write plan.
-inline bool same_write_path(const GraphicsController& a, const GraphicsController& b) {
-  return a.set_reset == b.set_reset && a.enable_set_reset == b.enable_set_reset &&
-         a.data_rotate.to_byte() == b.data_rotate.to_byte() &&
-         a.mode.write_mode == b.mode.write_mode && a.bit_mask == b.bit_mask;
-}
 
 // Colour bits 0..3 spread over the four plane bytes.
 inline uint32_t spread_colour(uint8_t colour) {
