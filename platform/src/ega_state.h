@@ -114,7 +114,11 @@ inline WriteTransform write_transform(const WritePlan& plan, uint8_t data) {
 struct Card {
   Sequencer sequencer;
   GraphicsController graphics;
-  uint8_t planes[4][kPlaneBytes];
+  // Each plane a little longer than 64 KB, so that one offset of the four
+  // planes does not fall on addresses a multiple of 4 KB apart, which the
+  // processor would take for one another between a store and later loads.
+  static constexpr uint32_t kPlaneStride = kPlaneBytes + 320;
+  uint8_t planes[4][kPlaneStride];
   uint8_t latches[4] = {0, 0, 0, 0};
   bool dirty = false;       // written since the front end last looked (take_dirty)
   bool page_stale = true;   // written since the page's colours were last converted
