@@ -376,6 +376,24 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
                                                                   pixels.data(), palette)});
   }
 
+  // Pads and mask openings wider than an aperture can be: the passes draw
+  // them from smaller apertures (a round one as a smaller flash), so the set
+  // says so rather than pass them off as exact.
+  constexpr int kLargestAperture = 255;
+  for (const auto& [at, p] : index.pads) {
+    if (p.type >= board::kTextPad) continue;
+    const int larger = std::max(p.a, p.b);
+    const char* what = larger > kLargestAperture                            ? "copper and mask"
+                       : larger + 2 * options.mask_guard > kLargestAperture ? "mask opening"
+                                                                            : nullptr;
+    if (what)
+      set->warnings.push_back(
+          text("pad at X %s Y %s mm, %d x %d mils: its %s is wider than "
+               "%d mils, drawn from smaller apertures",
+               millimetres(at.second, 4).c_str(), millimetres(-int64_t(at.first), 4).c_str(),
+               int(p.b), int(p.a), what, kLargestAperture));
+  }
+
   // The job summary.
   std::string& out = set->summary;
   const int32_t height = set->board.y_max - set->board.y_min,
@@ -404,6 +422,7 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
   }
   out += text("previews: %d x %d pixels, %d mils a pixel\n", frame.width, frame.height,
               int(frame.mils_per_pixel));
+  for (const std::string& w : set->warnings) out += "warning: " + w + "\n";
   return true;
 }
 

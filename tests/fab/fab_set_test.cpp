@@ -322,3 +322,27 @@ TEST(FabSet, OptionsOutOfRangeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Catches a pad wider than any aperture passed off as exact: the set says
+// which pads and which films.
+TEST(FabSet, PadsWiderThanAnApertureAreReported) {
+  BoardBuilder b;
+  b.module({{board::kCirclePad, 60, 60, board::kBothSidesPad, 32, 1000, 1000},
+            {board::kCirclePad, 300, 300, board::kBothSidesPad, 125, 1000, 2000},
+            {board::kRectanglePad, 200, 100, board::kBothSidesPad, 40, 1000, 3000}});
+  fab::FabOptions options;
+  options.mask_guard = 40;
+  const fab::FabSet set = make_set(b.file(), options);
+  ASSERT_EQ(set.warnings.size(), 2u);
+  EXPECT_NE(set.warnings[0].find("300 x 300 mils: its copper and mask"), std::string::npos)
+      << set.warnings[0];
+  EXPECT_NE(set.warnings[1].find("100 x 200 mils: its mask opening"), std::string::npos)
+      << set.warnings[1];
+  EXPECT_NE(set.summary.find("warning: pad at X 76.2000 Y -25.4000 mm"), std::string::npos)
+      << set.summary;
+  expect_exact_drills(set, 35);  // the holes stay exact
+}
+
+}  // namespace
