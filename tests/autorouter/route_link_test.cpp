@@ -69,6 +69,9 @@ TEST_F(RouteLinkTest, StraightLinkIsRoutedFromCentreToCentre) {
   EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
   EXPECT_EQ(netlist::netlist_state().statistics.vias, 0);
   expect_clean();
+  // The statistics refresh leaves the strategy status beside the panel.
+  EXPECT_TRUE(test_support::shows("Strategy $", -2, 1, 14));
+  EXPECT_TRUE(test_support::shows("Normal  $", -1, 1, 14));
 }
 
 // Catches via moves that are never taken or traced: a solder-side pad and
