@@ -13,8 +13,10 @@
 #include "netlist/net_buffer.h"
 #include "netlist/netlist_state.h"
 #include "platform/bios.h"
+#include "platform/src/internal.h"
 #include "router_fixture.h"
 #include "rule_check.h"
+#include "shell/cursor_view.h"
 #include "shell/editor_fixture.h"
 
 namespace autorouter {
@@ -98,6 +100,23 @@ TEST_F(TargetModeTest, KeyStopsTheSearchAndLeavesTheLink) {
   uint16_t key = 0;
   ASSERT_TRUE(bios::check_key(&key));
   EXPECT_EQ(uint8_t(key), 'x');
+}
+
+// Catches a search that a held mouse button cannot stop: with the left
+// button down the link is left as it was; released, it routes.
+TEST_F(TargetModeTest, HeldButtonStopsTheSearch) {
+  start();
+  mouse::detail::reset_state(true);
+  shell::cursor_view().mouse_present = true;
+  const auto pads = test_support::add_pads({{1000, 1000, "A"}, {1000, 2000, "A"}});
+  const uint16_t link = test_support::add_link(pads[0], pads[1]);
+  ASSERT_TRUE(enter_router_memory());
+  netlist::netlist_state().statistics.routes = 1;
+  mouse::detail::host_button(0, true);
+  EXPECT_EQ(route_link(link), RouteOutcome::kAborted);
+  EXPECT_EQ(board::board_state().track_count, 0);
+  mouse::detail::host_button(0, false);
+  EXPECT_EQ(route_link(link), RouteOutcome::kRouted);
 }
 
 // Catches an entry corridor opened through another net's clearance: two
