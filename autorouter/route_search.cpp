@@ -156,8 +156,8 @@ int32_t distance_term(int32_t neighbour_dt, int32_t dt) {
   return h;
 }
 
-// A waiting key (left for the menu to read) or a button held down stops
-// the search.
+// A waiting key (left for the menu to read) or a mouse click stops the
+// search.
 bool search_interrupted() { return shell::key_or_button_stops_search(); }
 
 SearchResult run_search(const SearchContext& ctx, SearchElement* found) {

@@ -127,11 +127,10 @@ bool key_interrupts() {
 bool key_or_button_stops_search() {
   uint16_t key = 0;
   if (bios::interruption_key_waiting(&key)) return true;
-  if (!cursor_view().mouse_present) return false;
-  uint16_t buttons = 0;
-  int16_t x = 0, y = 0;
-  mouse::read(&buttons, &x, &y);
-  return buttons != 0;
+  // A button pressed since the search began, by the driver's press counts:
+  // the click that chose the command was counted off by the menu, so a
+  // button still held from it does not stop the work it started.
+  return cursor_view().mouse_present && (pressed(0) || pressed(1));
 }
 
 Event get_event() {
