@@ -157,8 +157,9 @@ TEST_P(GerbvDrawsTheSet, AsTheBoardsOwnRasterisation) {
   fab::FabSet set;
   std::string error;
   ASSERT_TRUE(fab::make_fab_set(GetParam().board(), options, &set, &error)) << error;
+  // In the build folder: other builds on the machine share the system's temporary folder.
   const fs::path scratch =
-      fs::path(::testing::TempDir()) / (std::string("gerbv_") + GetParam().name);
+      fs::path(PCB_BINARY_DIR) / "scratch" / (std::string("gerbv_") + GetParam().name);
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   for (const fab::FabFile& f : set.files)

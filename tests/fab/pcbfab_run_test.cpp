@@ -35,7 +35,9 @@ class PcbfabRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch_ = fs::path(::testing::TempDir()) / (std::string("pcbfab_") + info->name());
+    // In the build folder, one per test: ctest runs tests side by side, and
+    // other builds on the machine share the system's temporary folder.
+    scratch_ = fs::path(PCB_BINARY_DIR) / "scratch" / (std::string("pcbfab_") + info->name());
     fs::remove_all(scratch_);
     fs::create_directories(scratch_);
   }
