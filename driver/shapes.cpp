@@ -29,6 +29,18 @@ PlaneOp op_for(RectOp op) {
 // pixel centre lies inside the ellipse grown by half a pixel, so that the
 // rows at the poles are short runs rather than single points.
 int32_t row_half_width(int64_t rx, int64_t ry, int64_t dy) {
+  // Radii below 2^14 keep every product below 2^62: the same sums in 64 bits.
+  constexpr int64_t kNarrowRadius = int64_t(1) << 14;
+  if (rx < kNarrowRadius && ry < kNarrowRadius && dy >= 0 && dy <= ry) {
+    const int64_t a = 2 * rx + 1, b = 2 * ry + 1;
+    const int64_t rest = b * b - 4 * dy * dy;
+    if (rest < 0) return -1;
+    const int64_t limit = a * a * rest;
+    int64_t x = isqrt(limit / (4 * b * b));
+    while (4 * b * b * (x + 1) * (x + 1) <= limit) ++x;
+    while (x > 0 && 4 * b * b * x * x > limit) --x;
+    return int32_t(std::min<int64_t>(x, rx));
+  }
   using Wide = __int128;
   const Wide a = 2 * rx + 1, b = 2 * ry + 1;  // doubled radii, grown
   const Wide rest = b * b - Wide(4) * dy * dy;

@@ -124,6 +124,16 @@ bool key_interrupts() {
   return bios::check_interruption_key(&key);
 }
 
+bool key_or_button_stops_search() {
+  uint16_t key = 0;
+  if (bios::interruption_key_waiting(&key)) return true;
+  if (!cursor_view().mouse_present) return false;
+  uint16_t buttons = 0;
+  int16_t x = 0, y = 0;
+  mouse::read(&buttons, &x, &y);
+  return buttons != 0;
+}
+
 Event get_event() {
   CursorView& v = cursor_view();
   Event event;

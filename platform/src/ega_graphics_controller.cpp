@@ -8,6 +8,9 @@ namespace {
 constexpr uint16_t kIndexPort = 0x3CE;
 constexpr uint16_t kDataPort = 0x3CF;
 
+// A colour bit spread over a whole byte.
+uint8_t spread(uint8_t colour, int plane) { return (colour >> plane) & 1 ? 0xFF : 0x00; }
+
 uint8_t combine(Function f, uint8_t data, uint8_t latch) {
   switch (f) {
     case Function::kReplace:
@@ -119,6 +122,44 @@ void graphics_write_path(const GraphicsController& g, uint8_t data, const uint8_
       for (int p = 0; p < 4; ++p) out[p] = latches[p];
       return;
   }
+}
+
+WritePlan make_write_plan(const GraphicsController& g) {
+  WritePlan plan;
+  plan.write_mode = g.mode.write_mode;
+  if (plan.write_mode != 0 && plan.write_mode != 2) {
+    // Write mode 1 (and the missing mode 3) puts the latches back as they are.
+    plan.keep_always = 0xFFFFFFFFu;
+    return plan;
+  }
+  plan.rotate_count = g.data_rotate.rotate_count;
+  for (int p = 0; p < 4; ++p) {
+    if ((g.enable_set_reset >> p) & 1)
+      plan.constant |= uint32_t(spread(g.set_reset, p)) << (8 * p);
+    else
+      plan.data_planes |= 0xFFu << (8 * p);
+  }
+  // The bit-masked combination of source and latch, per function.
+  const uint32_t mask = g.bit_mask * 0x01010101u;
+  switch (g.data_rotate.function) {
+    case Function::kReplace:
+      plan.keep_always = ~mask;
+      plan.set_by_source = mask;
+      break;
+    case Function::kAnd:
+      plan.keep_by_source = 0xFFFFFFFFu;
+      plan.keep_always = ~mask;
+      break;
+    case Function::kOr:
+      plan.keep_always = 0xFFFFFFFFu;
+      plan.set_by_source = mask;
+      break;
+    case Function::kXor:
+      plan.keep_always = 0xFFFFFFFFu;
+      plan.flip_by_source = mask;
+      break;
+  }
+  return plan;
 }
 
 uint8_t graphics_read_path(const GraphicsController& g, const uint8_t latches[4]) {

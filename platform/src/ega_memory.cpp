@@ -31,15 +31,38 @@ void write(uint16_t offset, uint8_t value) {
   if (mask != 0) c.mark_written();
 }
 
+namespace {
+// A graphics controller port write; a register write means the write plan
+// is made again at the next use (index writes change nothing it uses).
+void graphics_port_out(detail::Card& c, uint16_t port, uint8_t value) {
+  detail::graphics_out(c.graphics, port, value);
+  if (port != 0x3CE) c.plan_valid = false;
+}
+}  // namespace
+
 void port_out(uint16_t port, uint8_t value) {
   detail::Card& c = card();
   if (port == 0x3C4 || port == 0x3C5) {
     detail::sequencer_out(c.sequencer, port, value);
   } else if (port == 0x3CE || port == 0x3CF) {
-    detail::graphics_out(c.graphics, port, value);
+    graphics_port_out(c, port, value);
   }
   // The attribute controller, miscellaneous output and feature ports keep
   // their mode-set values: the palette is the default one.
+}
+
+bool port_out_pair(uint16_t port, uint8_t index, uint8_t value) {
+  detail::Card& c = card();
+  if (port == 0x3C4) {
+    detail::sequencer_out(c.sequencer, 0x3C4, index);
+    detail::sequencer_out(c.sequencer, 0x3C5, value);
+  } else if (port == 0x3CE) {
+    detail::graphics_out(c.graphics, 0x3CE, index);
+    graphics_port_out(c, 0x3CF, value);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 uint8_t port_in(uint16_t port) {
@@ -55,6 +78,7 @@ void reset() {
   detail::graphics_reset(c.graphics);
   std::memset(c.planes, 0, sizeof c.planes);
   std::memset(c.latches, 0, sizeof c.latches);
+  c.plan_valid = false;
   c.mark_written();
 }
 

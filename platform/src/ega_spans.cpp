@@ -11,23 +11,23 @@
 namespace ega {
 
 using detail::card;
-using detail::PlaneTransform;
 
 namespace {
 
 bool wraps(uint16_t offset, uint32_t count) { return uint32_t(offset) + count > kPlaneBytes; }
 
-// One plane row through its transform; the compiler vectorises the loop.
-void transform_row(const uint8_t* from, uint8_t* to, uint32_t count, PlaneTransform t) {
-  if (t.keep == 0x00) {
-    std::memset(to, t.set ^ t.flip, count);
+// One row of plane p through its transform; the compiler vectorises the loop.
+void transform_row(const uint8_t* from, uint8_t* to, uint32_t count,
+                   const detail::WriteTransform& t, int p) {
+  const uint8_t keep = t.keep_of(p), set = t.set_of(p), flip = t.flip_of(p);
+  if (keep == 0x00) {
+    std::memset(to, set ^ flip, count);
     return;
   }
-  if (t.keep == 0xFF && t.set == 0x00 && t.flip == 0x00) {
+  if (keep == 0xFF && set == 0x00 && flip == 0x00) {
     if (from != to) std::memmove(to, from, count);
     return;
   }
-  const uint8_t keep = t.keep, set = t.set, flip = t.flip;
   for (uint32_t i = 0; i < count; ++i) to[i] = uint8_t(((from[i] & keep) | set) ^ flip);
 }
 
@@ -41,8 +41,7 @@ void copy_rows(uint16_t from, uint16_t to, uint32_t count, uint32_t rows, uint32
   const uint32_t last = (rows - 1) * stride + count - 1;
   uint8_t latches[4];
   for (int p = 0; p < 4; ++p) latches[p] = c.planes[p][from + last];
-  PlaneTransform t[4];
-  detail::graphics_write_transform(c.graphics, value, t);
+  const detail::WriteTransform t = detail::write_transform(c.write_plan(), value);
   const uint8_t map = c.sequencer.map_mask.planes;
   if (stride == count) {  // whole rows: one run
     count *= rows;
@@ -51,7 +50,7 @@ void copy_rows(uint16_t from, uint16_t to, uint32_t count, uint32_t rows, uint32
   for (int p = 0; p < 4; ++p) {
     if (((map >> p) & 1) == 0) continue;
     for (uint32_t r = 0; r < rows; ++r)
-      transform_row(c.planes[p] + from + r * stride, c.planes[p] + to + r * stride, count, t[p]);
+      transform_row(c.planes[p] + from + r * stride, c.planes[p] + to + r * stride, count, t, p);
   }
   std::memcpy(c.latches, latches, 4);
   if (map != 0) c.mark_written();
@@ -68,14 +67,25 @@ void copy_bytes(uint16_t from, uint16_t to, uint32_t count, uint8_t value) {
 
 void modify(uint16_t offset, uint8_t value) {
   detail::Card& c = card();
-  for (int p = 0; p < 4; ++p) c.latches[p] = c.planes[p][offset];
+  uint8_t* const p0 = c.planes[0] + offset;
+  uint8_t* const p1 = c.planes[1] + offset;
+  uint8_t* const p2 = c.planes[2] + offset;
+  uint8_t* const p3 = c.planes[3] + offset;
+  const uint8_t l0 = *p0, l1 = *p1, l2 = *p2, l3 = *p3;
+  c.latches[0] = l0;
+  c.latches[1] = l1;
+  c.latches[2] = l2;
+  c.latches[3] = l3;
+  const uint32_t latches = uint32_t(l0) | uint32_t(l1) << 8 | uint32_t(l2) << 16 |
+                           uint32_t(l3) << 24;
   const uint8_t map = c.sequencer.map_mask.planes;
   if (map == 0) return;
-  PlaneTransform t[4];
-  detail::graphics_write_transform(c.graphics, value, t);
-  for (int p = 0; p < 4; ++p) {
-    if ((map >> p) & 1) c.planes[p][offset] = t[p].apply(c.latches[p]);
-  }
+  const uint32_t out = detail::write_transform(c.write_plan(), value).apply(latches);
+  // Planes outside the map mask keep their bytes.
+  if (map & 1) *p0 = uint8_t(out);
+  if (map & 2) *p1 = uint8_t(out >> 8);
+  if (map & 4) *p2 = uint8_t(out >> 16);
+  if (map & 8) *p3 = uint8_t(out >> 24);
   c.mark_written();
 }
 

@@ -61,14 +61,71 @@ struct GraphicsController {
   uint8_t bit_mask = 0xFF;          // register 8: bits taken from the data path, rest from latches
 };
 
+// The write path of one CPU data byte as a function of the latches, the
+// four planes at once, plane p in byte p: ((latches & keep) | set) ^ flip
+// is what graphics_write_path gives each plane. The runs of bytes apply it
+// to whole rows, a single read-modify-write to one byte of each plane.
+struct WriteTransform {
+  uint32_t keep, set, flip;
+  uint32_t apply(uint32_t latches) const { return ((latches & keep) | set) ^ flip; }
+  uint8_t keep_of(int p) const { return uint8_t(keep >> (8 * p)); }
+  uint8_t set_of(int p) const { return uint8_t(set >> (8 * p)); }
+  uint8_t flip_of(int p) const { return uint8_t(flip >> (8 * p)); }
+};
+
+// What the registers make of any data byte, worked out once per register
+// state: the source byte of each plane is the rotated data where
+// `data_planes` has FF (write mode 0 without set/reset), `constant` (the
+// set/reset colour) elsewhere, or the data's colour bits spread over the
+// planes in write mode 2; the function then takes the source into keep, set
+// and flip by the masks below.
+struct WritePlan {
+  uint8_t write_mode = 0;
+  uint8_t rotate_count = 0;
+  uint32_t data_planes = 0, constant = 0;
+  uint32_t keep_by_source = 0, keep_always = 0, set_by_source = 0, flip_by_source = 0;
+};
+WritePlan make_write_plan(const GraphicsController& g);
+
+// Colour bits 0..3 spread over the four plane bytes.
+inline uint32_t spread_colour(uint8_t colour) {
+  uint32_t out = 0;
+  for (int p = 0; p < 4; ++p) out |= ((colour >> p) & 1u ? 0xFFu : 0u) << (8 * p);
+  return out;
+}
+
+inline uint8_t rotate_right(uint8_t v, uint8_t count) {
+  count &= 7;
+  return count == 0 ? v : uint8_t((v >> count) | (v << (8 - count)));
+}
+
+inline WriteTransform write_transform(const WritePlan& plan, uint8_t data) {
+  uint32_t source;
+  if (plan.write_mode == 2)
+    source = spread_colour(data);
+  else
+    source = (rotate_right(data, plan.rotate_count) * 0x01010101u & plan.data_planes) |
+             plan.constant;
+  return {(source & plan.keep_by_source) | plan.keep_always, source & plan.set_by_source,
+          source & plan.flip_by_source};
+}
+
 // ---- the card --------------------------------------------------------------------
 struct Card {
   Sequencer sequencer;
   GraphicsController graphics;
-  uint8_t planes[4][kPlaneBytes];
+  // Each plane a little longer than 64 KB, so that one offset of the four
+  // planes does not fall on addresses a multiple of 4 KB apart, which the
+  // processor would take for one another between a store and later loads.
+  static constexpr uint32_t kPlaneStride = kPlaneBytes + 320;
+  uint8_t planes[4][kPlaneStride];
   uint8_t latches[4] = {0, 0, 0, 0};
   bool dirty = false;       // written since the front end last looked (take_dirty)
   bool page_stale = true;   // written since the page's colours were last converted
+  bool plan_valid = false;  // `plan` is that of the registers as they are
+  WritePlan plan;
+
+  const WritePlan& write_plan();
 
   // A CPU write reached plane memory.
   void mark_written() {
@@ -82,6 +139,14 @@ struct Card {
 extern Card g_card;
 inline Card& card() { return g_card; }
 
+inline const WritePlan& Card::write_plan() {
+  if (!plan_valid) {
+    plan = make_write_plan(graphics);
+    plan_valid = true;
+  }
+  return plan;
+}
+
 void sequencer_reset(Sequencer& s);
 void sequencer_out(Sequencer& s, uint16_t port, uint8_t value);
 uint8_t sequencer_in(const Sequencer& s, uint16_t port);
@@ -93,55 +158,6 @@ uint8_t graphics_in(const GraphicsController& g, uint16_t port);
 // the CPU data and the latches. The map mask decides which planes take it.
 void graphics_write_path(const GraphicsController& g, uint8_t data, const uint8_t latches[4],
                          uint8_t out[4]);
-// The write path of one CPU data byte as a function of the latch, one per
-// plane: ((latch & keep) | set) ^ flip is the byte graphics_write_path gives
-// that plane. The runs of bytes in ega_spans.cpp apply it to whole rows.
-struct PlaneTransform {
-  uint8_t keep, set, flip;
-  uint8_t apply(uint8_t latch) const { return uint8_t(((latch & keep) | set) ^ flip); }
-};
-inline uint8_t rotate_right(uint8_t v, uint8_t count) {
-  count &= 7;
-  return count == 0 ? v : uint8_t((v >> count) | (v << (8 - count)));
-}
-
-// A colour bit spread over a whole byte.
-inline uint8_t spread(uint8_t colour, int plane) { return (colour >> plane) & 1 ? 0xFF : 0x00; }
-
-inline void graphics_write_transform(const GraphicsController& g, uint8_t data,
-                                     PlaneTransform out[4]) {
-  const uint8_t mode = g.mode.write_mode;
-  if (mode != 0 && mode != 2) {
-    // Write mode 1 (and the missing mode 3) puts the latches back as they are.
-    for (int p = 0; p < 4; ++p) out[p] = {0xFF, 0x00, 0x00};
-    return;
-  }
-  const uint8_t mask = g.bit_mask;
-  const uint8_t rotated = rotate_right(data, g.data_rotate.rotate_count);
-  for (int p = 0; p < 4; ++p) {
-    uint8_t source;
-    if (mode == 2)
-      source = spread(data, p);
-    else
-      source = (g.enable_set_reset >> p) & 1 ? spread(g.set_reset, p) : rotated;
-    // The bit-masked combination of source and latch, written out per function.
-    switch (g.data_rotate.function) {
-      case Function::kReplace:
-        out[p] = {uint8_t(~mask), uint8_t(source & mask), 0x00};
-        break;
-      case Function::kAnd:
-        out[p] = {uint8_t(source | ~mask), 0x00, 0x00};
-        break;
-      case Function::kOr:
-        out[p] = {0xFF, uint8_t(source & mask), 0x00};
-        break;
-      case Function::kXor:
-        out[p] = {0xFF, 0x00, uint8_t(source & mask)};
-        break;
-    }
-  }
-}
-
 // The byte a CPU read returns once the latches hold the addressed bytes.
 uint8_t graphics_read_path(const GraphicsController& g, const uint8_t latches[4]);
 

@@ -34,6 +34,8 @@ void out8(uint16_t p, uint8_t value) {
 }
 
 void out16(uint16_t p, uint16_t value) {
+  // The EGA's index/data pairs, the driver's every register write, in one step.
+  if (ega::port_out_pair(p, uint8_t(value), uint8_t(value >> 8))) return;
   out8(p, uint8_t(value));
   out8(uint16_t(p + 1), uint8_t(value >> 8));
 }

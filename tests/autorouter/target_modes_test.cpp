@@ -12,6 +12,7 @@
 #include "config/configuration_area.h"
 #include "netlist/net_buffer.h"
 #include "netlist/netlist_state.h"
+#include "platform/bios.h"
 #include "router_fixture.h"
 #include "rule_check.h"
 #include "shell/editor_fixture.h"
@@ -75,9 +76,10 @@ TEST_F(TargetModeTest, JoinAnyCopperNetStartsWithItsPad) {
   EXPECT_TRUE(test_support::check_isolations({}).empty());
 }
 
-// Catches an interruption that is lost or that leaves a half-done link:
-// the key stops the search; the link keeps its state, loses its shown
-// flag, nothing is appended and the counters stay.
+// Catches an interruption that is lost, that takes the key away from the
+// menu, or that leaves a half-done link: the key stops the search and stays
+// in the buffer; the link keeps its state, loses its shown flag, nothing is
+// appended and the counters stay.
 TEST_F(TargetModeTest, KeyStopsTheSearchAndLeavesTheLink) {
   start("{@break}x");
   const auto pads = test_support::add_pads({{1000, 1000, "A"}, {1000, 2000, "A"}});
@@ -93,6 +95,9 @@ TEST_F(TargetModeTest, KeyStopsTheSearchAndLeavesTheLink) {
   EXPECT_EQ(s.routes, 1);
   EXPECT_EQ(s.unconnected, 0);
   EXPECT_TRUE(router_state().aborted);
+  uint16_t key = 0;
+  ASSERT_TRUE(bios::check_key(&key));
+  EXPECT_EQ(uint8_t(key), 'x');
 }
 
 // Catches an entry corridor opened through another net's clearance: two

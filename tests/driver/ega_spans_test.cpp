@@ -110,6 +110,24 @@ const Run kRuns[] = {
      [](uint8_t v) { copy_bytes(4000, 4010, 64, v); }},
     {"copy_span_wrapping", [](uint8_t v) { ega::copy_span(0xFFF8, 100, 20, v); },
      [](uint8_t v) { copy_bytes(0xFFF8, 100, 20, v); }},
+    // Registers that change between two runs must reach the second one.
+    {"modify_then_new_function_and_mask",
+     [](uint8_t v) {
+       ega::modify_span(640, 30, v);
+       graphics(3, 0x18);
+       graphics(8, 0x3F);
+       ega::modify(650, v);
+       graphics(1, 0x0F);
+       ega::modify_span(700, 9, v);
+     },
+     [](uint8_t v) {
+       modify_bytes(640, 30, v);
+       graphics(3, 0x18);
+       graphics(8, 0x3F);
+       modify_bytes(650, 1, v);
+       graphics(1, 0x0F);
+       modify_bytes(700, 9, v);
+     }},
 };
 
 struct Snapshot {

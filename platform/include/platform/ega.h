@@ -41,6 +41,10 @@ void copy_span(uint16_t from, uint16_t to, uint16_t count, uint8_t value);
 // Register file, reached through port::out8 / port::in8.
 void port_out(uint16_t port, uint8_t value);
 uint8_t port_in(uint16_t port);
+// port_out(port, index) then port_out(port + 1, value) when `port` is the
+// sequencer's or the graphics controller's index register; false (nothing
+// written) for any other port.
+bool port_out_pair(uint16_t port, uint8_t index, uint8_t value);
 
 // Power-on state: registers at their mode-set values, planes cleared.
 void reset();
