@@ -3,7 +3,6 @@
 // not know) and draw as much area as the board's own rasterisation of the
 // layer, within a small tolerance.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -158,10 +157,11 @@ TEST_P(GerbvDrawsTheSet, AsTheBoardsOwnRasterisation) {
   fab::FabSet set;
   std::string error;
   ASSERT_TRUE(fab::make_fab_set(GetParam().board(), options, &set, &error)) << error;
-  // A folder of this run's own: the suite may run in several builds at once.
-  std::string folder = ::testing::TempDir() + "gerbv_" + GetParam().name + "_XXXXXX";
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  const fs::path scratch = folder;
+  // In the build folder: other builds on the machine share the system's temporary folder.
+  const fs::path scratch =
+      fs::path(PCB_BINARY_DIR) / "scratch" / (std::string("gerbv_") + GetParam().name);
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
   for (const fab::FabFile& f : set.files)
     std::ofstream(scratch / f.name, std::ios::binary)
         .write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));

@@ -1,7 +1,6 @@
 // The pcbfab program: its exit status, messages and the folder it writes,
 // run as a user runs it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,10 +35,11 @@ class PcbfabRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // A folder of this run's own: the suite may run in several builds at once.
-    std::string folder = ::testing::TempDir() + "pcbfab_" + info->name() + "_XXXXXX";
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    scratch_ = folder;
+    // In the build folder, one per test: ctest runs tests side by side, and
+    // other builds on the machine share the system's temporary folder.
+    scratch_ = fs::path(PCB_BINARY_DIR) / "scratch" / (std::string("pcbfab_") + info->name());
+    fs::remove_all(scratch_);
+    fs::create_directories(scratch_);
   }
   void TearDown() override { fs::remove_all(scratch_); }
   std::string demo() const { return std::string(PCB_WORKSPACE) + "/DESIGN/DEMO.PCB"; }

@@ -22,9 +22,10 @@ std::vector<uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; 
 class HostFileSet : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One folder per test: ctest runs the tests side by side.
+    // In the build folder, one per test: ctest runs tests side by side, and
+    // other builds on the machine share the system's temporary folder.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(::testing::TempDir()) / (std::string("host_file_set_") + info->name());
+    folder_ = fs::path(PCB_BINARY_DIR) / "scratch" / (std::string("host_file_set_") + info->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
