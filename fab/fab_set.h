@@ -47,6 +47,9 @@ struct FabSet {
   bool board_from_edge = false;
   std::vector<FabFile> files;  // every file of the set, names without a folder
   std::string summary;         // the job summary, lines ended by '\n'
+  // Objects the aperture table cannot hold at their size (an aperture is at
+  // most 255 mils): each one line, also at the end of the summary.
+  std::vector<std::string> warnings;
 };
 
 // Checks `file` as a board file (the record checks of Load Board), loads it

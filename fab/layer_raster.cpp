@@ -48,7 +48,8 @@ void each_pixel_in(const RasterFrame& f, double y0, double x0, double y1, double
   const int c0 = std::max(0, int(std::floor((x0 - f.x_min) / m - 0.5)));
   const int c1 = std::min(f.width - 1, int(std::ceil((x1 - f.x_min) / m - 0.5)));
   for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) visit(r, c, f.y_min + (r + 0.5) * m, f.x_min + (c + 0.5) * m);
+    for (int c = c0; c <= c1; ++c)
+      visit(r, c, f.y_min + (r + 0.5) * m + kSampleOffset, f.x_min + (c + 0.5) * m + kSampleOffset);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 namespace fab {
 
 // A pixel grid over the board: pixel (row, column) is the square of side
-// `mils_per_pixel` whose top left corner is (y_min + row x m, x_min + column x m).
+// `mils_per_pixel` whose top left corner is (y_min + row x m, x_min + column x m),
+// sampled at its centre moved by kSampleOffset along both axes, so that no
+// sample falls on an edge of the board's geometry (whole and half mils).
+constexpr double kSampleOffset = 1.0 / 64;
 struct RasterFrame {
   int32_t y_min = 0, x_min = 0;
   int32_t mils_per_pixel = 1;

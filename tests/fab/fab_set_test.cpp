@@ -322,3 +322,43 @@ TEST(FabSet, OptionsOutOfRangeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Catches a pad wider than any aperture passed off as exact: the set says
+// which pads and which films.
+TEST(FabSet, PadsWiderThanAnApertureAreReported) {
+  BoardBuilder b;
+  b.module({{board::kCirclePad, 60, 60, board::kBothSidesPad, 32, 1000, 1000},
+            {board::kCirclePad, 300, 300, board::kBothSidesPad, 125, 1000, 2000},
+            {board::kRectanglePad, 200, 100, board::kBothSidesPad, 40, 1000, 3000}});
+  fab::FabOptions options;
+  options.mask_guard = 40;
+  const fab::FabSet set = make_set(b.file(), options);
+  ASSERT_EQ(set.warnings.size(), 2u);
+  EXPECT_NE(set.warnings[0].find("300 x 300 mils: its copper and mask"), std::string::npos)
+      << set.warnings[0];
+  EXPECT_NE(set.warnings[1].find("100 x 200 mils: its mask opening"), std::string::npos)
+      << set.warnings[1];
+  EXPECT_NE(set.summary.find("warning: pad at X 76.2000 Y -25.4000 mm"), std::string::npos)
+      << set.summary;
+  expect_exact_drills(set, 35);  // the holes stay exact
+}
+
+}  // namespace
+
+namespace {
+
+// Catches an object no aperture fits passing silently: a pad too long for
+// an aperture of its own and narrower than the 8-mil line.
+TEST(FabSet, ObjectsNarrowerThanAnyApertureAreReported) {
+  BoardBuilder b;
+  b.module({{board::kRectanglePad, 6, 300, board::kComponentPad, 0, 1000, 1000}});
+  const fab::FabSet set = make_set(b.file());
+  ASSERT_FALSE(set.warnings.empty());
+  EXPECT_NE(set.warnings[0].find("T-copper_l1_top.gbr: 1 objects narrower than any aperture"),
+            std::string::npos)
+      << set.warnings[0];
+}
+
+}  // namespace
