@@ -230,4 +230,27 @@ TEST(RoutingRun, EdgeSavedZoneOutlineDiscardedByEscape) {
   EXPECT_EQ(count_colour(run.screen, zone_colour), 0);
 }
 
+// Catches Place > Zone > Seed not reaching the filler from the keys, or a
+// fill stored wrongly: a square Copper outline drawn on layer 2 and seeded
+// inside gives one stroke per interior row and column (grid 50, so width
+// 50), kind 4 on layer code 1, fill identifier 2, and no outline is kept.
+TEST(RoutingRun, ZoneSeededFromTheKeysIsSavedAsFillStrokes) {
+  const std::string workspace = e2e::make_workspace();
+  const std::string keys = "A {ENTER}pZB" + repeat("{RIGHT}", 6) + "B" + repeat("{DOWN}", 6) +
+                           "B" + repeat("{LEFT}", 6) + "B" + repeat("{UP}", 6) + "E" +
+                           repeat("{DOWN}", 3) + repeat("{RIGHT}", 3) + "S{ESC}{ESC}" +
+                           "qwFILL.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys);
+  EXPECT_EQ(run.status, 0) << run.output;
+  // The outline runs from (750, 1550) to (1050, 1850): interior cells 800
+  // ... 1000 by 1600 ... 1800.
+  std::string strokes;
+  for (int y = 800; y <= 1000; y += 50)
+    strokes += point(0x18, 50, y, 1600, 2) + point(0x19, 50, y, 1800, 2);
+  for (int x = 1600; x <= 1800; x += 50)
+    strokes += point(0x18, 50, 800, x, 2) + point(0x19, 50, 1000, x, 2);
+  EXPECT_EQ(read_file(fs::path(workspace) / "DESIGN" / "FILL.PCB"), header(48, 0, 20, 0) + strokes);
+  fs::remove_all(workspace);
+}
+
 }  // namespace

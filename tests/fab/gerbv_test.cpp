@@ -158,11 +158,10 @@ TEST_P(GerbvDrawsTheSet, AsTheBoardsOwnRasterisation) {
   fab::FabSet set;
   std::string error;
   ASSERT_TRUE(fab::make_fab_set(GetParam().board(), options, &set, &error)) << error;
-  const fs::path scratch =
-      fs::path(::testing::TempDir()) /
-      (std::string("gerbv_") + std::to_string(::getpid()) + "_" + GetParam().name);
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
+  // A folder of this run's own: the suite may run in several builds at once.
+  std::string folder = ::testing::TempDir() + "gerbv_" + GetParam().name + "_XXXXXX";
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const fs::path scratch = folder;
   for (const fab::FabFile& f : set.files)
     std::ofstream(scratch / f.name, std::ios::binary)
         .write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));

@@ -1,6 +1,7 @@
 // The pcbfab program: its exit status, messages and the folder it writes,
 // run as a user runs it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,9 +36,10 @@ class PcbfabRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch_ = fs::path(::testing::TempDir()) / (std::string("pcbfab_") + info->name());
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_);
+    // A folder of this run's own: the suite may run in several builds at once.
+    std::string folder = ::testing::TempDir() + "pcbfab_" + info->name() + "_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    scratch_ = folder;
   }
   void TearDown() override { fs::remove_all(scratch_); }
   std::string demo() const { return std::string(PCB_WORKSPACE) + "/DESIGN/DEMO.PCB"; }

@@ -147,6 +147,7 @@ TEST_F(ManualRouting, OtherPlacesAViaFromTheLayerPair) {
 
 // Catches Begin and Other testing for one record where they add two.
 TEST_F(ManualRouting, CapacityTestedForEveryRecordAdded) {
+  start("xx");  // the keys that answer the two buffer-full messages
   board::board_state().track_capacity = 1;
   move_to(1000, 1000);
   routing::routing_begin();

@@ -86,6 +86,8 @@ TEST_F(EdgeDrawing, EscapeDropsOnlyWhatIsNotFixed) {
 // Catches a capacity test that lets Begin add two records to a buffer with
 // room for one (the buffer would pass its 125 records).
 TEST_F(EdgeDrawing, BeginRefusedWithoutRoomForBothRecords) {
+  routing_test::start("x");  // the key that answers the buffer-full message
+  shell::open_submenu(routing::edge_bar_menu);
   for (int i = 0; i < board::kEdgeCapacity - 1; ++i)
     board::append_point(board::kEdgeBuffer, {uint8_t(i & 1), 0, int16_t(i), 0, 0});
   move_to(1000, 1000);
