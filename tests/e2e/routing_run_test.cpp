@@ -146,6 +146,53 @@ TEST(RoutingRun, BlockCopyOfAModuleWithItsTrack) {
   EXPECT_EQ(read_file(design / "OUT.PCB"), copied);
 }
 
+// Pixels of one colour in a rectangle of the screen.
+int count_in(const e2e::Screen& s, uint32_t rgb, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (s.at(x, y) == rgb) ++n;
+  return n;
+}
+
+// Catches Delete > Block that removes the module but leaves the Delete
+// list it returns to painted over by the redraw (the list is current, its
+// keys act, and nothing of it is seen).
+TEST(RoutingRun, DeleteBlockOfAModuleReturnsToTheDeleteListInView) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string shot = workspace + "/deleted.png";
+  std::ofstream(design / "SMALL.PCB", std::ios::binary) << header(kModuleEnd, 0, 0, 0) + module();
+  const std::string keys = "A dB" + repeat("{UP}", 4) + repeat("{LEFT}", 4) + "B" +  // (700, 1500)
+                           repeat("{DOWN}", 8) + repeat("{RIGHT}", 8) + "E" +        // (1100, 1900)
+                           "M{@shot " + shot + "}{ESC}qwOUT.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(read_file(design / "OUT.PCB"), header(48, 0, 0, 0));
+  // The list's frame (colour 4) at the top left, as when the list opens.
+  const e2e::Screen after = e2e::read_png(shot);
+  EXPECT_GT(count_in(after, e2e::ega_rgb(4), 0, 10, 120, 60), 40);
+}
+
+// Catches Seed chosen in the Zone list that fills but leaves the list (in
+// which it stays) painted over by the fill's redraw.
+TEST(RoutingRun, SeedFromTheZoneListKeepsTheListInView) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string shot = workspace + "/seeded.png";
+  std::ofstream(design / "SMALL.PCB", std::ios::binary) << header(kModuleEnd, 0, 0, 0) + module();
+  const std::string keys = "A pZ" + repeat("{UP}", 6) + repeat("{LEFT}", 6) + "B" +  // (600, 1400)
+                           repeat("{RIGHT}", 12) + "B" + repeat("{DOWN}", 12) + "B" +
+                           repeat("{LEFT}", 12) + "B" + repeat("{UP}", 12) + "E" +
+                           repeat("{DOWN}", 3) + repeat("{RIGHT}", 3) +  // on the first pad
+                           "{ENTER}S{@shot " + shot + "}";
+  const e2e::Run run = e2e::run_editor(workspace, keys, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const e2e::Screen after = e2e::read_png(shot);
+  EXPECT_GT(count_in(after, e2e::ega_rgb(2), 0, 12, after.width, after.height - 30), 1000);
+  EXPECT_GT(count_in(after, e2e::ega_rgb(4), 0, 10, 120, 110), 40);  // the list's frame
+}
+
 int count_colour(const e2e::Screen& s, uint32_t rgb) {
   int n = 0;
   // The board area, without the readout box at the top right.
