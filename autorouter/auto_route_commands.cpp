@@ -53,8 +53,7 @@ bool same_net(uint16_t pad_a, uint16_t pad_b) {
 
 void show_status_lines() {
   shell::clear_message_lines();
-  netlist::show_statistics_line();
-  show_strategy_status(strategy_state().strategy.name);
+  refresh_router_statistics();
 }
 
 // A routing command's frame: the status lines, auto mode, the abort flag
@@ -281,7 +280,7 @@ void try_again() {
   }
   s.routes = uint16_t(s.routes + s.unconnected);
   s.unconnected = 0;
-  netlist::show_statistics_line();
+  refresh_router_statistics();
 }
 
 bool rip_up_at(int16_t y, int16_t x) {
@@ -302,7 +301,7 @@ bool rip_up_at(int16_t y, int16_t x) {
   if (s.links > 0) --s.links;
   ++s.routes;
   s.vias = netlist::count_vias();
-  netlist::show_statistics_line();
+  refresh_router_statistics();
   router_state().rebuild = true;
   return true;
 }

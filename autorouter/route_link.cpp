@@ -23,7 +23,6 @@
 #include "netlist/net_patterns.h"
 #include "netlist/netlist_state.h"
 #include "netlist/ratsnest.h"
-#include "netlist/statistics_line.h"
 #include "routing/route_parameters.h"
 #include "display/board_primitives.h"
 #include "display/board_redraw.h"
@@ -270,19 +269,19 @@ RouteOutcome route_pads(uint16_t pad_a, uint16_t pad_b, uint16_t* first_vertex, 
       toggle_line();
       ++s.links;
       if (s.routes > 0) --s.routes;
-      netlist::show_statistics_line();
+      refresh_router_statistics();
       shell::done_beep();
       return RouteOutcome::kRouted;
     case Attempt::kAborted:
       toggle_line();
-      netlist::show_statistics_line();
+      refresh_router_statistics();
       shell::note_beep();
       r.aborted = true;
       return RouteOutcome::kAborted;
     default:
       ++s.unconnected;
       if (s.routes > 0) --s.routes;
-      netlist::show_statistics_line();
+      refresh_router_statistics();
       shell::note_beep();
       return RouteOutcome::kFailed;
   }

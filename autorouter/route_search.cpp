@@ -156,10 +156,9 @@ int32_t distance_term(int32_t neighbour_dt, int32_t dt) {
   return h;
 }
 
-// The one check every long operation makes. The mouse is not read here:
-// reading it is a look at the input that hands the key script on, and the
-// script's next key would then stop the work it was meant to follow.
-bool search_interrupted() { return shell::key_interrupts(); }
+// A waiting key (left for the menu to read) or a mouse click stops the
+// search.
+bool search_interrupted() { return shell::key_or_button_stops_search(); }
 
 SearchResult run_search(const SearchContext& ctx, SearchElement* found) {
   Expansion expansion{ctx};

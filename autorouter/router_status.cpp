@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "autorouter/strategy.h"
+#include "netlist/statistics_line.h"
 #include "platform/dos.h"
 #include "shell/bells.h"
 #include "shell/messages.h"
@@ -54,6 +56,11 @@ void show_strategy_status(const char name[8]) {
   kStrategyName.text[8] = '$';
   shell::print_message(kStrategyLabel);
   shell::print_message(kStrategyName);
+}
+
+void refresh_router_statistics() {
+  netlist::show_statistics_line();
+  show_strategy_status(strategy_state().strategy.name);
 }
 
 void show_routing_memory_message() { show_error(kRoutingMemory); }

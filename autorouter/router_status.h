@@ -11,6 +11,9 @@ void show_status_word(StatusWord word);
 
 // "Strategy " and the strategy name, at the left of the two bottom rows.
 void show_strategy_status(const char name[8]);
+// The statistics panel refreshed with the loaded strategy's status beside
+// it (the panel's refresh clears both rows).
+void refresh_router_statistics();
 
 // The messages; each sounds the error beep.
 void show_routing_memory_message();  // "Not Enough Memory for Auto Routing! "

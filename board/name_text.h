@@ -12,7 +12,8 @@ constexpr int kNameTextChars = 8;
 
 struct NameText : RecordView {
   static constexpr uint32_t kText = 4, kCharCount = 12, kVertical = 13, kHorizontal = 15,
-                            kOrientation = 17, kReadingSide = 18, kY = 20, kX = 22;
+                            kOrientation = 17, kReadingSide = 18, kReserved = 19, kY = 20,
+                            kX = 22;
 
   // 8 characters, space padded; drawn up to the first space.
   uint8_t* text() const { return at(kText); }

@@ -34,6 +34,36 @@ int64_t interpolate(int64_t a, int64_t b, int64_t num, int64_t den) {
   return a + q;
 }
 
+// The pixels of a thin line, visited once each: neighbours in the same byte
+// go out in one read-modify-write, since or, and and exclusive-or of
+// distinct pixels give the same byte one by one or together.
+class PixelRun {
+ public:
+  PixelRun(const PlaneOp& op, const Box& clip) : op_(op), clip_(clip) {}
+  PixelRun(const PixelRun&) = delete;
+  PixelRun& operator=(const PixelRun&) = delete;
+  ~PixelRun() { flush(); }
+  void add(int32_t x, int32_t y) {
+    if (!clip_.contains(x, y)) return;
+    const int32_t offset = row_offset(y) + (x >> 3);
+    if (offset != offset_) {
+      flush();
+      offset_ = offset;
+    }
+    mask_ = uint8_t(mask_ | (0x80 >> (x & 7)));
+  }
+
+ private:
+  void flush() {
+    if (offset_ >= 0) op_.put(uint16_t(offset_), mask_);
+    mask_ = 0;
+  }
+  const PlaneOp& op_;
+  const Box& clip_;
+  int32_t offset_ = -1;
+  uint8_t mask_ = 0;
+};
+
 // Bresenham from (x1, y1) to (x2, y2) in screen pixels. `skip` pixels of
 // the dash pattern lie before the first one (cut off by clipping).
 void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, int32_t skip,
@@ -52,8 +82,9 @@ void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, 
     op.span(y1, sx > 0 ? x1 : last, sx > 0 ? last : x1, s.clip);
     return;
   }
+  PixelRun run(op, s.clip);
   walk_line(x1, y1, x2, y2, steps, [&](int32_t i, int32_t x, int32_t y) {
-    if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) op.pixel(x, y, s.clip);
+    if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) run.add(x, y);
   });
 }
 }  // namespace

@@ -133,6 +133,16 @@ void leave_to_origin() {
   while (e.depth > 1 && e.current != g_origin) shell::leave_menu();
 }
 
+// After the board changed: back to the menu the command was chosen from,
+// and the board drawn again under it. The list stays in view (the redraw
+// alone would paint over it while it stays the current menu).
+void back_to_origin_redrawn() {
+  leave_to_origin();
+  shell::hide_menu();
+  display::redraw();
+  shell::show_menu();
+}
+
 // After a class of Move, Copy or Get: the destination starts as the source
 // and follows the cursor.
 void start_drag(BlockClass item_class) {
@@ -245,8 +255,7 @@ void block_delete_class() {
   draw_block_window(b.source);
   block_delete(b.source, chosen_class());
   end_block_command();
-  leave_to_origin();
-  display::redraw();
+  back_to_origin_redrawn();
 }
 
 void block_place() {
@@ -262,8 +271,7 @@ void block_place() {
   else
     block_copy(source, b.item_class, dy, dx);
   end_block_command();
-  leave_to_origin();
-  display::redraw();
+  back_to_origin_redrawn();
 }
 
 }  // namespace editing

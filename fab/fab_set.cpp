@@ -137,6 +137,7 @@ class BackendInstalled {
 
 struct Plotter {
   int32_t origin_y, origin_x;
+  int narrow_objects = 0;  // of the last plot: narrower than any aperture it had
 
   // Sets the item, fills the aperture table as Report > Gerber Tool does
   // (the holes get one circle aperture per diameter instead), and runs
@@ -174,6 +175,7 @@ struct Plotter {
     plot::plotter_calls() = plot::PlotterCalls{};
     if (plot::driver_step(plot::kBeginPlotFunction)) pass();
     plot::plotter_call(plot::kEndPlotFunction);
+    narrow_objects = plot::plot_run().narrow_objects;
     return recorder.image();
   }
 };
@@ -248,6 +250,14 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
                   std::max<int32_t>(-32768, least_x - kOriginMargin)};
   prepare_settings(options, plotter.origin_y, plotter.origin_x);
   BoardIndex index = index_board();
+  auto add_layer = [&](FabLayer&& l) {
+    if (plotter.narrow_objects != 0)
+      set->warnings.push_back(
+          text("%s: %d objects narrower than any aperture of the layer, "
+               "drawn with the aperture in use",
+               l.file_name.c_str(), plotter.narrow_objects));
+    set->layers.push_back(std::move(l));
+  };
   const std::string base = options.base_name.empty() ? "board" : options.base_name;
 
   // Copper, from the component side (L1) down to the solder side.
@@ -269,7 +279,7 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
     l.colour = stored_colour(config::kLayerColours, code);
     l.image = plotter.plot(plot::kLayerItem, uint8_t(code), plot::kPlotComponentSide,
                            copper_function, plot::plot_layer_pass);
-    set->layers.push_back(std::move(l));
+    add_layer(std::move(l));
   }
   // Solder masks: the openings, drawn dark on a negative film.
   auto mask_function = [&index](const LayerObject& o, const Aperture&) {
@@ -298,7 +308,7 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
     l.colour = stored_colour(config::kItemColours, side.pads_colour);
     l.image = plotter.plot(plot::kSolderMaskItem, 0, side.side, mask_function,
                            plot::plot_solder_mask_pass);
-    set->layers.push_back(std::move(l));
+    add_layer(std::move(l));
   }
   for (const auto& side : sides) {
     FabLayer l;
@@ -308,7 +318,7 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
     l.colour = stored_colour(config::kItemColours, kModuleOutline);
     l.image = plotter.plot(plot::kSilkScreenItem, 0, side.side, silk_function,
                            plot::plot_silk_screen_pass);
-    set->layers.push_back(std::move(l));
+    add_layer(std::move(l));
   }
   {
     FabLayer l;
@@ -320,7 +330,7 @@ bool make_fab_set(std::span<const uint8_t> file, const FabOptions& options, FabS
         plot::kLayerItem, 0, 0,
         [](const LayerObject&, const Aperture&) { return std::string("Profile"); },
         plot::plot_board_edge_pass);
-    set->layers.push_back(std::move(l));
+    add_layer(std::move(l));
   }
   // The holes: one circle aperture per diameter, so that each flash is exact.
   std::vector<int> hole_sizes;

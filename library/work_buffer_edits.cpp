@@ -105,6 +105,10 @@ AddResult add_name_text(board::NameText name, int16_t y, int16_t x) {
   }
   std::memcpy(work_buffer() + end, name.at(0), board::kNameTextBytes);
   const board::NameText added = work_name_text(end);
+  // A new name text holds zeros in its reserved bytes, also when the
+  // template was taken from a loaded module's name text by Delete.
+  std::memset(added.at(0), 0, board::NameText::kText);
+  added.set_byte(board::NameText::kReserved, 0);
   added.set_char_count(board::kNameTextChars);
   added.set_position(y, x);
   end = uint16_t(end + board::kNameTextBytes);

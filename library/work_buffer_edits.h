@@ -34,8 +34,8 @@ constexpr int16_t kNamePickMils = 15;
 // included), or kNoRecord.
 uint16_t name_text_near(int16_t y, int16_t x);
 // Appends the template's text (8 characters), sizes, orientation and
-// reading side centred on (y, x): refused at 31 name texts, and when a name
-// text already has its centre exactly there.
+// reading side centred on (y, x), its reserved bytes zero: refused at 31
+// name texts, and when a name text already has its centre exactly there.
 AddResult add_name_text(board::NameText name, int16_t y, int16_t x);
 void remove_name_text(uint16_t offset);
 

@@ -4,6 +4,7 @@
 #include "shell/cursor_view.h"
 #include "shell/input.h"
 #include "shell/menu_engine.h"
+#include "shell/readout.h"
 #include "shell/shell_state.h"
 
 namespace routing {
@@ -20,8 +21,11 @@ void put_cursor_at(BoardPoint p) {
   const int16_t* area = shell::shell_state().board_area;  // x min, x max, y min, y max
   int16_t y = 0, x = 0;
   shell::board_to_screen(p.y, p.x, &y, &x);
+  // The readout shows the point the cursor now stands on.
+  v.cursor_board_y = p.y;
+  v.cursor_board_x = p.x;
   if (x < area[0] || x > area[1] || y < area[2] || y > area[3]) {
-    shell::move_cursor_to(p.y, p.x);
+    shell::move_cursor_to(p.y, p.x);  // the redraw shows the readout
     return;
   }
   shell::hide_cursor();
@@ -29,6 +33,7 @@ void put_cursor_at(BoardPoint p) {
   v.cursor_x = x;
   shell::put_mouse_at(y, x);
   shell::show_cursor();
+  shell::update_readout();
 }
 
 void leave_list_if_current() {

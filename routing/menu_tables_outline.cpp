@@ -24,6 +24,13 @@ namespace {
 
 void edge_open_list() { open_submenu(edge_list_menu); }
 void zone_open_list() { open_submenu(zone_list_menu); }
+// Seed from the list stays in the list: the fill's redraw goes on under it
+// and the list is drawn again over the new picture.
+void zone_seed_in_list() {
+  shell::hide_menu();
+  zone_seed();
+  shell::show_menu();
+}
 void zone_type() { open_submenu(type_zone_menu); }
 
 constinit MenuItems edge_bar_items{ItemLayout::kBar, "Edge",  "Begin", "Find",
@@ -82,7 +89,7 @@ constexpr Handler zone_bar_handlers[] = {zone_open_list,
                                          shell::open_zoom_menu};
 constexpr Handler zone_list_handlers[] = {nullptr,
                                           zone_begin,
-                                          zone_seed,
+                                          zone_seed_in_list,
                                           zone_type,
                                           open_set_width,
                                           shell::open_find_bar,

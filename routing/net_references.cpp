@@ -18,10 +18,7 @@ const uint8_t* reference_net_name(uint16_t reference) {
 }
 
 bool blank_net_name(const uint8_t* name) {
-  if (name == nullptr || name[0] == 0) return true;
-  for (int i = 0; i < board::kNetNameChars; ++i)
-    if (name[i] != ' ' && name[i] != 0) return false;
-  return true;
+  return name == nullptr || board::is_blank_net_name(name);
 }
 
 bool same_net(uint16_t a, uint16_t b, bool blank_names_match) {

@@ -19,8 +19,8 @@ uint16_t net_reference(const board::PointRecord& record);
 // nullptr when the word names no pad record.
 const uint8_t* reference_net_name(uint16_t reference);
 
-// True when the net name is blank: spaces and zero bytes only, or a zero
-// first byte.
+// True when the net name is blank by the board's one rule
+// (board::is_blank_net_name), or when there is no name (nullptr).
 bool blank_net_name(const uint8_t* name);
 
 // Whether two net references lie on one net: equal non-zero words always

@@ -124,6 +124,15 @@ bool key_interrupts() {
   return bios::check_interruption_key(&key);
 }
 
+bool key_or_button_stops_search() {
+  uint16_t key = 0;
+  if (bios::interruption_key_waiting(&key)) return true;
+  // A button pressed since the search began, by the driver's press counts:
+  // the click that chose the command was counted off by the menu, so a
+  // button still held from it does not stop the work it started.
+  return cursor_view().mouse_present && (pressed(0) || pressed(1));
+}
+
 Event get_event() {
   CursorView& v = cursor_view();
   Event event;

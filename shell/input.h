@@ -28,6 +28,10 @@ uint16_t wait_key_or_button();
 // thrown away. Keys of the harness's script do not arrive here unless the
 // script sends them with {@break}.
 bool key_interrupts();
+// The route search's check: true when a key waits (it is left in the
+// buffer, so the menu reads it afterwards) or, with a mouse, a button was
+// pressed (the press is taken).
+bool key_or_button_stops_search();
 // One event for the main loop; runs bar-menu hot keys itself.
 Event get_event();
 

@@ -43,7 +43,7 @@ void load_view_settings(const uint8_t* area) {
   s.back_up_on = backups != 0;
   s.back_up_count = backups != 0 ? uint16_t(backups - 1) : 0;
   s.back_up_index = 0;
-  s.last_routing_grid = cursor_view().grid;
+  s.last_routing_grid = kInitialLastRoutingGrid;
   s.grid_allowed = true;
   board::board_state().layer_count_code = uint8_t(cursor_view().layer_count - 1);
 }

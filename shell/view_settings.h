@@ -19,6 +19,9 @@ struct Tag {
   int16_t y = 0, x = 0;
 };
 
+// The grid of the last routing before any routing was done (mils).
+constexpr uint16_t kInitialLastRoutingGrid = 50;
+
 struct ViewSettings {
   uint8_t via_type = kThroughViaType;
   bool back_up_on = false;
@@ -38,7 +41,7 @@ struct ViewSettings {
   // The grid in force when the Auto Route menu was last entered, and whether
   // routing may go on: cleared when the grid was made larger than it while
   // the board has tracks.
-  uint16_t last_routing_grid = 50;
+  uint16_t last_routing_grid = kInitialLastRoutingGrid;
   bool grid_allowed = true;
 };
 ViewSettings& view_settings();
@@ -46,7 +49,7 @@ ViewSettings& view_settings();
 // Takes the settings of this file that start from the configuration area
 // (after the cursor's grid and the number of layers are set): the back-up
 // count (0 = no back-ups), the board's layer count code, and the grid of the
-// last routing, which becomes the configured grid.
+// last routing, which starts at 50 whatever grid is configured.
 void load_view_settings(const uint8_t* configuration_area);
 
 // Writes "YES" or "NO " at character 14 of the Set items Autopan, Back Up,

@@ -77,6 +77,14 @@ bool check_interruption_key(uint16_t* code) {
   return true;
 }
 
+bool interruption_key_waiting(uint16_t* code) {
+  machine::poll_for_interruption();
+  const TypeAhead& b = type_ahead();
+  if (b.count == 0) return false;
+  if (code) *code = b.codes[b.head];
+  return true;
+}
+
 uint16_t read_key() {
   for (;;) {
     machine::poll_input();

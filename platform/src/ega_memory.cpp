@@ -32,12 +32,11 @@ void write(uint16_t offset, uint8_t value) {
 }
 
 namespace {
-// A graphics controller register write; the write plan is made again only
-// when the write changed what it depends on.
+// A graphics controller port write; a register write means the write plan
+// is made again at the next use (index writes change nothing it uses).
 void graphics_port_out(detail::Card& c, uint16_t port, uint8_t value) {
-  const detail::GraphicsController before = c.graphics;
   detail::graphics_out(c.graphics, port, value);
-  if (!detail::same_write_path(before, c.graphics)) c.plan_valid = false;
+  if (port != 0x3CE) c.plan_valid = false;
 }
 }  // namespace
 

@@ -86,12 +86,6 @@ struct WritePlan {
   uint32_t keep_by_source = 0, keep_always = 0, set_by_source = 0, flip_by_source = 0;
 };
 WritePlan make_write_plan(const GraphicsController& g);
-// True when the two register states make the same write plan.
-inline bool same_write_path(const GraphicsController& a, const GraphicsController& b) {
-  return a.set_reset == b.set_reset && a.enable_set_reset == b.enable_set_reset &&
-         a.data_rotate.to_byte() == b.data_rotate.to_byte() &&
-         a.mode.write_mode == b.mode.write_mode && a.bit_mask == b.bit_mask;
-}
 
 // Colour bits 0..3 spread over the four plane bytes.
 inline uint32_t spread_colour(uint8_t colour) {
@@ -120,7 +114,11 @@ inline WriteTransform write_transform(const WritePlan& plan, uint8_t data) {
 struct Card {
   Sequencer sequencer;
   GraphicsController graphics;
-  uint8_t planes[4][kPlaneBytes];
+  // Each plane a little longer than 64 KB, so that one offset of the four
+  // planes does not fall on addresses a multiple of 4 KB apart, which the
+  // processor would take for one another between a store and later loads.
+  static constexpr uint32_t kPlaneStride = kPlaneBytes + 320;
+  uint8_t planes[4][kPlaneStride];
   uint8_t latches[4] = {0, 0, 0, 0};
   bool dirty = false;       // written since the front end last looked (take_dirty)
   bool page_stale = true;   // written since the page's colours were last converted

@@ -4,6 +4,7 @@
 #include "autorouter/map_build.h"
 #include "autorouter/route_link.h"
 #include "autorouter/router_state.h"
+#include "autorouter/routing_grid.h"
 #include "board/board_buffers.h"
 #include "board/board_operations.h"
 #include "files/file_services.h"
@@ -68,6 +69,9 @@ TEST_F(RouteLinkTest, StraightLinkIsRoutedFromCentreToCentre) {
   EXPECT_EQ(netlist::netlist_state().statistics.routes, 0);
   EXPECT_EQ(netlist::netlist_state().statistics.vias, 0);
   expect_clean();
+  // The statistics refresh leaves the strategy status beside the panel.
+  EXPECT_TRUE(test_support::shows("Strategy $", -2, 1, 14));
+  EXPECT_TRUE(test_support::shows("Normal  $", -1, 1, 14));
 }
 
 // Catches via moves that are never taken or traced: a solder-side pad and
@@ -160,6 +164,24 @@ TEST_F(RouteLinkTest, LinkOutsideTheBlockGetsStateThree) {
   EXPECT_EQ(netlist::link_at(link).state(), netlist::kOutsideBlock);
   EXPECT_EQ(board::board_state().track_count, 0);
   EXPECT_EQ(netlist::netlist_state().statistics.unconnected, 0);
+}
+
+// Catches a rebuild that stops at the whole-board window: on a board wider
+// than that window (1,024 cells along X at grid 25), a link at its far end
+// routed right after the rebuild flag was set must still get a window of
+// its own instead of failing at once.
+TEST_F(RouteLinkTest, RebuildFlagStillFitsTheWindowToTheLink) {
+  const auto pads = test_support::add_pads(
+      {{1000, 500, "A"}, {1000, 31000, "B"}, {1000, 29500, "C"}, {1000, 30500, "C"}});
+  const uint16_t link = test_support::add_link(pads[2], pads[3]);
+  ASSERT_TRUE(enter_router_memory());
+  EXPECT_FALSE(inside_window(1000 / 25, 29500 / 25));  // the whole board does not fit
+  router_state().rebuild = true;
+  netlist::netlist_state().statistics.routes = 1;
+  EXPECT_EQ(route_link(link), RouteOutcome::kRouted);
+  EXPECT_EQ(netlist::link_at(link).state(), netlist::kRouted);
+  EXPECT_TRUE(test_support::pads_connected(pads[2], pads[3]));
+  expect_clean();
 }
 
 }  // namespace

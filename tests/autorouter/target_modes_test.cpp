@@ -12,8 +12,12 @@
 #include "config/configuration_area.h"
 #include "netlist/net_buffer.h"
 #include "netlist/netlist_state.h"
+#include "platform/bios.h"
+#include "platform/mouse.h"
+#include "platform/src/internal.h"
 #include "router_fixture.h"
 #include "rule_check.h"
+#include "shell/cursor_view.h"
 #include "shell/editor_fixture.h"
 
 namespace autorouter {
@@ -75,9 +79,10 @@ TEST_F(TargetModeTest, JoinAnyCopperNetStartsWithItsPad) {
   EXPECT_TRUE(test_support::check_isolations({}).empty());
 }
 
-// Catches an interruption that is lost or that leaves a half-done link:
-// the key stops the search; the link keeps its state, loses its shown
-// flag, nothing is appended and the counters stay.
+// Catches an interruption that is lost, that takes the key away from the
+// menu, or that leaves a half-done link: the key stops the search and stays
+// in the buffer; the link keeps its state, loses its shown flag, nothing is
+// appended and the counters stay.
 TEST_F(TargetModeTest, KeyStopsTheSearchAndLeavesTheLink) {
   start("{@break}x");
   const auto pads = test_support::add_pads({{1000, 1000, "A"}, {1000, 2000, "A"}});
@@ -93,6 +98,37 @@ TEST_F(TargetModeTest, KeyStopsTheSearchAndLeavesTheLink) {
   EXPECT_EQ(s.routes, 1);
   EXPECT_EQ(s.unconnected, 0);
   EXPECT_TRUE(router_state().aborted);
+  uint16_t key = 0;
+  ASSERT_TRUE(bios::check_key(&key));
+  EXPECT_EQ(uint8_t(key), 'x');
+}
+
+// Catches a search that a mouse click cannot stop, or one that the click
+// which chose the command stops: a press counted before the search (and
+// read by the menu) leaves it running; a press during it stops it.
+TEST_F(TargetModeTest, MouseClickStopsTheSearch) {
+  start();
+  mouse::detail::reset_state(true);
+  shell::cursor_view().mouse_present = true;
+  const auto pads = test_support::add_pads({{1000, 1000, "A"}, {1000, 2000, "A"}, {2000, 1000, "B"},
+                                            {2000, 2000, "B"}});
+  const uint16_t held = test_support::add_link(pads[0], pads[1]);
+  const uint16_t clicked = test_support::add_link(pads[2], pads[3]);
+  ASSERT_TRUE(enter_router_memory());
+  netlist::netlist_state().statistics.routes = 2;
+  // The choosing click: pressed, its press taken as the menu takes it, held.
+  mouse::detail::host_button(0, true);
+  uint16_t count = 0;
+  int16_t x = 0, y = 0;
+  mouse::presses(0, &count, &x, &y);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(route_link(held), RouteOutcome::kRouted);
+  mouse::detail::host_button(0, false);
+  // A click while the search runs.
+  mouse::detail::host_button(1, true);
+  mouse::detail::host_button(1, false);
+  EXPECT_EQ(route_link(clicked), RouteOutcome::kAborted);
+  EXPECT_EQ(netlist::link_at(clicked).state(), netlist::kUnrouted);
 }
 
 // Catches an entry corridor opened through another net's clearance: two

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "case_name.h"
 #include "display_machine.h"
@@ -91,7 +92,14 @@ constexpr char kLongPath[] =
     "\\NOSUCH";
 static_assert(sizeof(kLongPath) - 1 == 64 + 6 && kLongPath[63] == '\\');
 
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.configured << " from " << c.start; }
+// The row names spell the paths; the 64-character one is named, not spelled.
+// The text never ends with a backslash: ctest's test discovery reads the
+// printed parameter too and would join the next test's line to it, losing
+// rows and registering others under this suite's name.
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << (c.configured == kLongPath ? "long NET path" : c.configured) << " from "
+      << (std::string_view(c.start) == "\\" ? "the root" : c.start);
+}
 
 class DirectorySwitch : public testing::TestWithParam<SwitchCase> {};
 

@@ -146,6 +146,53 @@ TEST(RoutingRun, BlockCopyOfAModuleWithItsTrack) {
   EXPECT_EQ(read_file(design / "OUT.PCB"), copied);
 }
 
+// Pixels of one colour in a rectangle of the screen.
+int count_in(const e2e::Screen& s, uint32_t rgb, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (s.at(x, y) == rgb) ++n;
+  return n;
+}
+
+// Catches Delete > Block that removes the module but leaves the Delete
+// list it returns to painted over by the redraw (the list is current, its
+// keys act, and nothing of it is seen).
+TEST(RoutingRun, DeleteBlockOfAModuleReturnsToTheDeleteListInView) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string shot = workspace + "/deleted.png";
+  std::ofstream(design / "SMALL.PCB", std::ios::binary) << header(kModuleEnd, 0, 0, 0) + module();
+  const std::string keys = "A dB" + repeat("{UP}", 4) + repeat("{LEFT}", 4) + "B" +  // (700, 1500)
+                           repeat("{DOWN}", 8) + repeat("{RIGHT}", 8) + "E" +        // (1100, 1900)
+                           "M{@shot " + shot + "}{ESC}qwOUT.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(read_file(design / "OUT.PCB"), header(48, 0, 0, 0));
+  // The list's frame (colour 4) at the top left, as when the list opens.
+  const e2e::Screen after = e2e::read_png(shot);
+  EXPECT_GT(count_in(after, e2e::ega_rgb(4), 0, 10, 120, 60), 40);
+}
+
+// Catches Seed chosen in the Zone list that fills but leaves the list (in
+// which it stays) painted over by the fill's redraw.
+TEST(RoutingRun, SeedFromTheZoneListKeepsTheListInView) {
+  const std::string workspace = e2e::make_workspace();
+  const fs::path design = fs::path(workspace) / "DESIGN";
+  const std::string shot = workspace + "/seeded.png";
+  std::ofstream(design / "SMALL.PCB", std::ios::binary) << header(kModuleEnd, 0, 0, 0) + module();
+  const std::string keys = "A pZ" + repeat("{UP}", 6) + repeat("{LEFT}", 6) + "B" +  // (600, 1400)
+                           repeat("{RIGHT}", 12) + "B" + repeat("{DOWN}", 12) + "B" +
+                           repeat("{LEFT}", 12) + "B" + repeat("{UP}", 12) + "E" +
+                           repeat("{DOWN}", 3) + repeat("{RIGHT}", 3) +  // on the first pad
+                           "{ENTER}S{@shot " + shot + "}";
+  const e2e::Run run = e2e::run_editor(workspace, keys, {"SMALL.PCB"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const e2e::Screen after = e2e::read_png(shot);
+  EXPECT_GT(count_in(after, e2e::ega_rgb(2), 0, 12, after.width, after.height - 30), 1000);
+  EXPECT_GT(count_in(after, e2e::ega_rgb(4), 0, 10, 120, 110), 40);  // the list's frame
+}
+
 int count_colour(const e2e::Screen& s, uint32_t rgb) {
   int n = 0;
   // The board area, without the readout box at the top right.
@@ -181,6 +228,29 @@ TEST(RoutingRun, EdgeSavedZoneOutlineDiscardedByEscape) {
   const uint32_t zone_colour = e2e::ega_rgb(2);  // layer 2's colour as configured
   EXPECT_GT(count_colour(pending, zone_colour), 10);
   EXPECT_EQ(count_colour(run.screen, zone_colour), 0);
+}
+
+// Catches Place > Zone > Seed not reaching the filler from the keys, or a
+// fill stored wrongly: a square Copper outline drawn on layer 2 and seeded
+// inside gives one stroke per interior row and column (grid 50, so width
+// 50), kind 4 on layer code 1, fill identifier 2, and no outline is kept.
+TEST(RoutingRun, ZoneSeededFromTheKeysIsSavedAsFillStrokes) {
+  const std::string workspace = e2e::make_workspace();
+  const std::string keys = "A {ENTER}pZB" + repeat("{RIGHT}", 6) + "B" + repeat("{DOWN}", 6) +
+                           "B" + repeat("{LEFT}", 6) + "B" + repeat("{UP}", 6) + "E" +
+                           repeat("{DOWN}", 3) + repeat("{RIGHT}", 3) + "S{ESC}{ESC}" +
+                           "qwFILL.PCB{ENTER}";
+  const e2e::Run run = e2e::run_editor(workspace, keys);
+  EXPECT_EQ(run.status, 0) << run.output;
+  // The outline runs from (750, 1550) to (1050, 1850): interior cells 800
+  // ... 1000 by 1600 ... 1800.
+  std::string strokes;
+  for (int y = 800; y <= 1000; y += 50)
+    strokes += point(0x18, 50, y, 1600, 2) + point(0x19, 50, y, 1800, 2);
+  for (int x = 1600; x <= 1800; x += 50)
+    strokes += point(0x18, 50, 800, x, 2) + point(0x19, 50, 1000, x, 2);
+  EXPECT_EQ(read_file(fs::path(workspace) / "DESIGN" / "FILL.PCB"), header(48, 0, 20, 0) + strokes);
+  fs::remove_all(workspace);
 }
 
 }  // namespace

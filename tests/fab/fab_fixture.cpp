@@ -1,7 +1,6 @@
 #include "fab_fixture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -23,24 +22,6 @@ std::vector<uint8_t> read_bytes(const std::string& path) {
 std::string read_text(const std::string& path) {
   const std::vector<uint8_t> b = read_bytes(path);
   return {b.begin(), b.end()};
-}
-
-std::filesystem::path scratch_folder(const std::string& name) {
-  struct Root {
-    std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
-                                 ("pcbfab-tests-" + std::to_string(getpid()));
-    pid_t owner = getpid();
-    ~Root() {
-      if (getpid() != owner) return;
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-  };
-  static const Root root;
-  const std::filesystem::path folder = root.path / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
 }
 
 std::vector<uint8_t> demo_board_file() {

@@ -3,7 +3,6 @@
 // the workspace, small boards made of pads, tracks and vias, and a
 // generated dense board.
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -41,11 +40,5 @@ class BoardBuilder {
 // two-pin SMD parts beside each, tracks between neighbouring pads on both
 // sides with a through via on each, and an edge around it.
 std::vector<uint8_t> dense_board_file(int columns, int rows);
-
-// A fresh, empty folder `name` for one test's files, inside a folder of
-// this process's own under the temporary folder (other test runs use the
-// same temporary folder at the same time); the process's folder and all in
-// it are removed when the process ends.
-std::filesystem::path scratch_folder(const std::string& name);
 
 }  // namespace test_support

@@ -346,3 +346,19 @@ TEST(FabSet, PadsWiderThanAnApertureAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Catches an object no aperture fits passing silently: a pad too long for
+// an aperture of its own and narrower than the 8-mil line.
+TEST(FabSet, ObjectsNarrowerThanAnyApertureAreReported) {
+  BoardBuilder b;
+  b.module({{board::kRectanglePad, 6, 300, board::kComponentPad, 0, 1000, 1000}});
+  const fab::FabSet set = make_set(b.file());
+  ASSERT_FALSE(set.warnings.empty());
+  EXPECT_NE(set.warnings[0].find("T-copper_l1_top.gbr: 1 objects narrower than any aperture"),
+            std::string::npos)
+      << set.warnings[0];
+}
+
+}  // namespace

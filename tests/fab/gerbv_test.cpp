@@ -157,7 +157,11 @@ TEST_P(GerbvDrawsTheSet, AsTheBoardsOwnRasterisation) {
   fab::FabSet set;
   std::string error;
   ASSERT_TRUE(fab::make_fab_set(GetParam().board(), options, &set, &error)) << error;
-  const fs::path scratch = test_support::scratch_folder(std::string("gerbv_") + GetParam().name);
+  // In the build folder: other builds on the machine share the system's temporary folder.
+  const fs::path scratch =
+      fs::path(PCB_BINARY_DIR) / "scratch" / (std::string("gerbv_") + GetParam().name);
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
   for (const fab::FabFile& f : set.files)
     std::ofstream(scratch / f.name, std::ios::binary)
         .write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));

@@ -35,7 +35,11 @@ class PcbfabRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch_ = test_support::scratch_folder(std::string("pcbfab_") + info->name());
+    // In the build folder, one per test: ctest runs tests side by side, and
+    // other builds on the machine share the system's temporary folder.
+    scratch_ = fs::path(PCB_BINARY_DIR) / "scratch" / (std::string("pcbfab_") + info->name());
+    fs::remove_all(scratch_);
+    fs::create_directories(scratch_);
   }
   void TearDown() override { fs::remove_all(scratch_); }
   std::string demo() const { return std::string(PCB_WORKSPACE) + "/DESIGN/DEMO.PCB"; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <ostream>
@@ -139,6 +140,32 @@ TEST_F(WorkBuffer, SameSpotRefusals) {
   EXPECT_EQ(library::add_name_text(name, 300, 300), AddResult::kOccupied);
   EXPECT_EQ(library::name_text_count(), 1);
   EXPECT_EQ(library::work_name_text(board::kLibraryNameTextStart).char_count(), 8);
+}
+
+// Catches a name text written from a template that Delete took from a
+// loaded module: its reserved bytes (0-3 and 19) must not be carried into
+// the new name text, which holds zeros there.
+TEST_F(WorkBuffer, NewNameTextHasZeroReservedBytes) {
+  std::array<uint8_t, 24> name_bytes;
+  name_bytes.fill(0x5A);
+  const board::NameText name{{name_bytes.data(), 0}};
+  board::put_padded(name.text(), "U1", 8);
+  name.set_size(150, 100);
+  name.set_orientation(1);
+  name.set_reading_side(1);
+  ASSERT_EQ(library::add_name_text(name, 300, 400), AddResult::kAdded);
+  const board::NameText added = library::work_name_text(board::kLibraryNameTextStart);
+  const std::array<uint8_t, 4> zeros{};
+  EXPECT_TRUE(std::equal(zeros.begin(), zeros.end(), added.at(0)));
+  EXPECT_EQ(*added.at(board::NameText::kReserved), 0);
+  EXPECT_EQ(std::memcmp(added.text(), "U1      ", 8), 0);
+  EXPECT_EQ(added.char_count(), 8);
+  EXPECT_EQ(added.vertical_size(), 150);
+  EXPECT_EQ(added.horizontal_size(), 100);
+  EXPECT_EQ(added.orientation(), 1);
+  EXPECT_EQ(added.reading_side(), 1);
+  EXPECT_EQ(added.y(), 300);
+  EXPECT_EQ(added.x(), 400);
 }
 
 // Catches removal that leaves a gap or loses the records after the one

@@ -242,8 +242,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, MissingLibraryFile,
 
 // Catches a clean-up that deletes by words that name no pad, or fill of
 // forbidden and no-via zones, and one that spares a disagreeing track: of
-// five tracks over pad A (net N) only the one tied to pad B (net M) goes,
-// and an empty net file still runs it.
+// the tracks over pad A (net N) only those tied to pad B (net M) go, a
+// copper-zone stroke seeded on B among them, and an empty net file still
+// runs it.
 TEST_F(NetlistTest, CleanUpRemovesOnlyTracksOfAnotherNet) {
   const uint16_t m = add_pads_module({{"A", "N", 1000, 1000}, {"B", "M", 3000, 3000}});
   const uint16_t a = pad_of(m, 0), b = pad_of(m, 1);
@@ -252,6 +253,9 @@ TEST_F(NetlistTest, CleanUpRemovesOnlyTracksOfAnotherNet) {
   add_track({{1000, 800}, {1000, 1200}}, 0, 0);                             // no net: stays
   add_track({{950, 900}, {950, 1100}}, 0, 7);                               // no pad: stays
   add_track({{1000, 700}, {1000, 1300}}, 0, b, 20, board::kForbiddenFill);  // stays
+  add_track({{1000, 600}, {1000, 1400}}, 0, b, 20, board::kNoViaFill);      // stays
+  add_track({{1000, 500}, {1000, 1500}}, 0, 7, 20, board::kCopperFill);     // zone id: stays
+  add_track({{1000, 400}, {1000, 1600}}, 0, b, 20, board::kCopperFill);     // net M: deleted
   ASSERT_EQ(read_text(""), netlist::NetFileRead::kRead);
   const auto joined = [](uint16_t second) {
     return board::point_record(board::kTrackBuffer, second).join_flag();
@@ -261,6 +265,9 @@ TEST_F(NetlistTest, CleanUpRemovesOnlyTracksOfAnotherNet) {
   EXPECT_EQ(joined(5), 1);
   EXPECT_EQ(joined(7), 1);
   EXPECT_EQ(joined(9), 1);
+  EXPECT_EQ(joined(11), 1);
+  EXPECT_EQ(joined(13), 1);
+  EXPECT_EQ(joined(15), 0);
   EXPECT_TRUE(board::board_state().modified);
 }
 

@@ -3,8 +3,11 @@
 // and re-route.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "netlist/compile.h"
 #include "netlist/net_buffer.h"
+#include "platform/ega.h"
 #include "routing/menu_tables_routing.h"
 #include "routing_fixture.h"
 
@@ -15,6 +18,14 @@ using routing_test::add_tracks;
 using routing_test::move_to;
 using routing_test::Track;
 using routing_test::tracks;
+
+// The pixels of the coordinate readout's box (row 2, column 68).
+std::vector<uint8_t> readout_pixels() {
+  std::vector<uint8_t> out;
+  for (int y = 16; y < 50; ++y)
+    for (int x = 540; x < 634; ++x) out.push_back(ega::pixel(x, y));
+  return out;
+}
 
 class ManualRouting : public testing::Test {
  protected:
@@ -75,7 +86,8 @@ TEST_F(ManualRouting, ReferenceStaysZeroUntilTheFirstNamedEnd) {
 
 // Catches an end on another named net let through, a refusal that leaves
 // the rubber end where it was (or closes the drawing bar with the track
-// live), and a blank-net pad refused.
+// live), a cursor sent back whose readout still shows where it was, and a
+// blank-net pad refused.
 TEST_F(ManualRouting, EndCheckRefusesOtherNetsAndAllowsBlankPads) {
   add_pads({{"N1", 1000, 1000}, {"N2", 1000, 2000}, {"", 2000, 1500}});
   move_to(1000, 1000);
@@ -88,6 +100,10 @@ TEST_F(ManualRouting, EndCheckRefusesOtherNetsAndAllowsBlankPads) {
   EXPECT_TRUE(routing::routing_state().active);
   EXPECT_EQ(shell::menu_engine().current, &routing::routing_drawing_bar_menu);
   EXPECT_EQ(tracks().back().x, 1500);
+  EXPECT_EQ(shell::cursor_view().cursor_board_x, 1500);
+  const std::vector<uint8_t> shown = readout_pixels();
+  shell::update_readout();
+  EXPECT_EQ(readout_pixels(), shown);
   move_to(2000, 1500);
   routing::routing_new();
   EXPECT_FALSE(routing::routing_state().active);

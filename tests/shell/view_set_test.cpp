@@ -202,6 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{'3', 20, true, 20, true}),
     test_support::PrintedName());
 
+// Catches a grid of the last routing taken from the configured grid instead
+// of starting at 50: with a configured grid of 25 and tracks on the board,
+// a choice of 50 still lets the auto-router in, and 100 does not.
+TEST(GridSize, LastRoutingGridStartsAtFifty) {
+  for (const auto& [key, allowed] : {std::pair{'5', true}, std::pair{'6', false}}) {
+    view_test::start(std::string("G") + key);
+    cursor_view().grid = 25;
+    shell::load_view_settings(config::configuration_area());
+    EXPECT_EQ(view_settings().last_routing_grid, 50);
+    view_test::add_point(board::kTrackBuffer, 100, 100);
+    shell::open_submenu(shell::set_menu);
+    view_test::pump();
+    EXPECT_EQ(view_settings().grid_allowed, allowed) << key;
+  }
+}
+
 // Catches grid texts that are not the present grid in both units.
 TEST(GridSize, TitleShowsTheGrid) {
   view_test::start("G");

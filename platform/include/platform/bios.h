@@ -15,6 +15,9 @@ uint16_t read_key();
 // so a script can start long work and go on after it; a {@break}
 // directive makes the script's next key arrive at this check instead.
 bool check_interruption_key(uint16_t* code);
+// The same look, but the key stays in the buffer for the program to read
+// next (the route search stops on it and the menu then reads it).
+bool interruption_key_waiting(uint16_t* code);
 
 // Video. Mode 3: 80 x 25 colour text. Mode 10 hex: EGA 640 x 350, 16 colours.
 constexpr uint8_t kTextMode = 0x03;
