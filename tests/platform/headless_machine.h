@@ -37,6 +37,9 @@ inline std::filesystem::path scratch_folder() {
   for (char& c : name)
     if (c == '/') c = '_';
   std::filesystem::path dir = scratch_root() / name;
+  // Empty at the start: a process killed before its clean-up leaves its
+  // folder behind, and a later process may be given the same number.
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
 }
