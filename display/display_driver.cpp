@@ -1,5 +1,6 @@
 #include "display/display_driver.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "files/directory_switch.h"
@@ -11,20 +12,35 @@ namespace {
 
 uint16_t g_scratch_segment = 0;
 
+// The driver's function entry as last found: the link it was read from and
+// the routine the far-call table gave for it. The link is read at every call
+// (the driver may fill it again); the table is asked again only when the
+// link or the table changed.
+struct ResolvedEntry {
+  dos::FarPtr at;
+  dos::FarEntry entry;
+};
+ResolvedEntry g_resolved;
+
+// Host address of the scratch block's first byte (the arena does not move).
+uint8_t* g_scratch_host = nullptr;
+
 // The scratch block, allocated with every load (the editor loads its driver
 // once) just below the driver's block, and kept for the whole run.
 bool allocate_scratch() {
   g_scratch_segment = 0;
+  g_scratch_host = nullptr;
   uint16_t segment = 0, largest = 0;
   if (dos::allocate(kScratchParagraphs, &segment, &largest) != dos::kOk) return false;
   g_scratch_segment = segment;
+  g_scratch_host = dos::linear(segment, 0, kScratchParagraphs * 16u);
   std::memset(dos::linear(segment, 0, kScratchParagraphs * 16u), 0, kScratchParagraphs * 16u);
   return true;
 }
 
 dos::FarPtr driver_entry() {
-  if (g_scratch_segment == 0) return {};
-  const uint8_t* link = scratch_bytes(kLinkOffset, 6);
+  if (g_scratch_host == nullptr) return {};
+  const uint8_t* link = g_scratch_host + kLinkOffset;
   return dos::FarPtr{dos::peek16(link + 2), dos::peek16(link + 4)};
 }
 
@@ -45,13 +61,14 @@ bool driver_loaded() { return !driver_entry().is_null(); }
 uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
   const dos::FarPtr entry = driver_entry();
   if (entry.is_null()) return 0;
-  uint16_t words[16];
-  int count = 0;
-  words[count++] = function;
-  for (uint16_t a : args) {
-    if (count < 16) words[count++] = a;
-  }
-  return dos::far_call(entry, words, count);
+  constexpr int kMaxWords = 16;
+  uint16_t words[kMaxWords];
+  words[0] = function;
+  const int count = 1 + int(std::min<size_t>(args.size(), kMaxWords - 1));
+  std::copy_n(args.begin(), count - 1, words + 1);
+  if (!(g_resolved.at == entry) || g_resolved.entry.generation != dos::far_table_generation())
+    g_resolved = {entry, dos::find_far_entry(entry)};
+  return dos::call_far_entry(g_resolved.entry, words, count);
 }
 
 bool load_display_driver() {

@@ -2,6 +2,7 @@
 #include "pixels.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "platform/ega.h"
 #include "platform/ports.h"
@@ -19,6 +20,64 @@ constexpr uint8_t kColourDontCare = 7;
 constexpr uint8_t kAllPlanes = 0x0F;
 constexpr uint8_t kWriteMode1 = 0x01;
 constexpr uint8_t kReadMode1 = 0x08;
+
+// What the driver last wrote to the sequencer's and the graphics
+// controller's index/data pairs, so that writes of values the registers
+// already hold are left out. The copy holds only while nobody else wrote the
+// ports (the card counts every write); otherwise it is forgotten and every
+// register is written again. Writes that are left out leave the card as the
+// full sequence would: each register ends with the value written last, and
+// the index register with the last index of the sequence.
+class RegisterShadow {
+ public:
+  struct Write {
+    uint8_t index, value;
+  };
+
+  // The same as out16 of every pair in order, as far as the card shows.
+  void write(uint16_t port, std::initializer_list<Write> writes) {
+    if (!valid_ || seen_writes_ != ega::register_writes()) forget();
+    Pair& pair = port == kSequencerIndex ? sequencer_ : graphics_;
+    for (const Write& w : writes) {
+      if (pair.value[w.index] == w.value) continue;
+      out(port, pair, w);
+    }
+    const Write& last = *(writes.end() - 1);
+    if (pair.index != last.index) out(port, pair, last);
+    seen_writes_ = ega::register_writes();
+  }
+
+ private:
+  static constexpr int16_t kUnknown = -1;
+  struct Pair {
+    int16_t index = kUnknown;
+    int16_t value[9] = {kUnknown, kUnknown, kUnknown, kUnknown, kUnknown,
+                        kUnknown, kUnknown, kUnknown, kUnknown};
+  };
+
+  void forget() {
+    sequencer_ = Pair{};
+    graphics_ = Pair{};
+    valid_ = true;
+  }
+  static void out(uint16_t port, Pair& pair, const Write& w) {
+    port::out16(port, uint16_t(w.index | (w.value << 8)));
+    pair.index = w.index;
+    pair.value[w.index] = w.value;
+  }
+
+  Pair sequencer_, graphics_;
+  uint32_t seen_writes_ = 0;
+  bool valid_ = false;
+};
+RegisterShadow g_registers;
+
+void sequencer(std::initializer_list<RegisterShadow::Write> writes) {
+  g_registers.write(kSequencerIndex, writes);
+}
+void graphics(std::initializer_list<RegisterShadow::Write> writes) {
+  g_registers.write(kGraphicsIndex, writes);
+}
 
 // Pixels first..last of the byte that holds pixel column 8 * byte_x.
 uint8_t edge_mask(int32_t first, int32_t last) {
@@ -40,8 +99,8 @@ uint16_t row_offset(int32_t y) {
 }
 
 PlaneOp::PlaneOp(uint8_t planes, uint8_t function) : planes_(planes), function_(function) {
-  port::out16(kSequencerIndex, uint16_t(kMapMask | (planes << 8)));
-  port::out16(kGraphicsIndex, uint16_t(kDataRotate | (function << 8)));
+  sequencer({{kMapMask, planes}});
+  graphics({{kDataRotate, function}});
 }
 
 PlaneOp PlaneOp::pen() { return PlaneOp(state().hardware_colour, state().draw_function); }
@@ -50,9 +109,8 @@ PlaneOp PlaneOp::invert() { return PlaneOp(kAllPlanes, kFunctionXor); }
 
 PlaneOp::~PlaneOp() {
   if (!active_) return;
-  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (0 << 8)));
-  port::out16(kGraphicsIndex, uint16_t(kDataRotate | (kFunctionOr << 8)));
-  port::out16(kSequencerIndex, uint16_t(kMapMask | (kAllPlanes << 8)));
+  graphics({{kModeRegister, 0}, {kDataRotate, kFunctionOr}});
+  sequencer({{kMapMask, kAllPlanes}});
 }
 
 // The and function keeps what the data has set: clear with the inverted mask.
@@ -160,14 +218,11 @@ void PlaneOp::bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Bo
 }
 
 LatchCopy::LatchCopy() {
-  port::out16(kSequencerIndex, uint16_t(kMapMask | (kAllPlanes << 8)));
-  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (kWriteMode1 << 8)));
+  sequencer({{kMapMask, kAllPlanes}});
+  graphics({{kModeRegister, kWriteMode1}});
 }
 
-LatchCopy::~LatchCopy() {
-  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (0 << 8)));
-  port::out16(kGraphicsIndex, uint16_t(kDataRotate | (kFunctionOr << 8)));
-}
+LatchCopy::~LatchCopy() { graphics({{kModeRegister, 0}, {kDataRotate, kFunctionOr}}); }
 
 void LatchCopy::copy(uint16_t from, uint16_t to) const {
   ega::read(from);
@@ -179,14 +234,10 @@ void LatchCopy::copy_run(uint16_t from, uint16_t to, uint16_t count) const {
 }
 
 AnyPlaneReader::AnyPlaneReader() {
-  port::out16(kGraphicsIndex, uint16_t(kColourCompare | (0 << 8)));
-  port::out16(kGraphicsIndex, uint16_t(kColourDontCare | (kAllPlanes << 8)));
-  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (kReadMode1 << 8)));
+  graphics({{kColourCompare, 0}, {kColourDontCare, kAllPlanes}, {kModeRegister, kReadMode1}});
 }
 
-AnyPlaneReader::~AnyPlaneReader() {
-  port::out16(kGraphicsIndex, uint16_t(kModeRegister | (0 << 8)));
-}
+AnyPlaneReader::~AnyPlaneReader() { graphics({{kModeRegister, 0}}); }
 
 uint8_t AnyPlaneReader::read(uint16_t offset) const {
   return uint8_t(~ega::read(offset));  // compare gives the pixels of colour 0

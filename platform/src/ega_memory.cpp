@@ -42,6 +42,7 @@ void graphics_port_out(detail::Card& c, uint16_t port, uint8_t value) {
 
 void port_out(uint16_t port, uint8_t value) {
   detail::Card& c = card();
+  ++c.register_writes;
   if (port == 0x3C4 || port == 0x3C5) {
     detail::sequencer_out(c.sequencer, port, value);
   } else if (port == 0x3CE || port == 0x3CF) {
@@ -53,6 +54,7 @@ void port_out(uint16_t port, uint8_t value) {
 
 bool port_out_pair(uint16_t port, uint8_t index, uint8_t value) {
   detail::Card& c = card();
+  ++c.register_writes;
   if (port == 0x3C4) {
     detail::sequencer_out(c.sequencer, 0x3C4, index);
     detail::sequencer_out(c.sequencer, 0x3C5, value);
@@ -72,8 +74,31 @@ uint8_t port_in(uint16_t port) {
   return 0xFF;
 }
 
+uint32_t register_writes() {
+  detail::Card& c = card();
+  // Without copies every look finds the count changed.
+  if (!c.copies_allowed) ++c.register_writes;
+  return c.register_writes;
+}
+
+void allow_register_copies(bool allowed) { card().copies_allowed = allowed; }
+
+RegisterFile register_file() {
+  const detail::Card& c = card();
+  const detail::Sequencer& s = c.sequencer;
+  const detail::GraphicsController& g = c.graphics;
+  return RegisterFile{s.index,
+                      {s.reset, s.clocking_mode, s.map_mask.to_byte(), s.character_map,
+                       s.memory_mode},
+                      g.index,
+                      {g.set_reset, g.enable_set_reset, g.colour_compare, g.data_rotate.to_byte(),
+                       g.read_map_select, g.mode.to_byte(), g.miscellaneous, g.colour_dont_care,
+                       g.bit_mask}};
+}
+
 void reset() {
   detail::Card& c = card();
+  ++c.register_writes;
   detail::sequencer_reset(c.sequencer);
   detail::graphics_reset(c.graphics);
   std::memset(c.planes, 0, sizeof c.planes);

@@ -123,6 +123,8 @@ struct Card {
   bool dirty = false;       // written since the front end last looked (take_dirty)
   bool page_stale = true;   // written since the page's colours were last converted
   bool plan_valid = false;  // `plan` is that of the registers as they are
+  uint32_t register_writes = 0;  // port writes and resets since power-on
+  bool copies_allowed = true;    // see ega::allow_register_copies
   WritePlan plan;
 
   const WritePlan& write_plan();

@@ -29,18 +29,44 @@ struct LastFound {
 };
 LastFound g_last_found;
 
-std::vector<uint16_t>& code_segments() {
-  static std::vector<uint16_t> stack;
-  return stack;
-}
+// The code segments of the far routines running now, innermost last. Calls
+// nest only a few deep (editor, driver, timer tick), so the stack is a fixed
+// array and entering a routine is a store; deeper nesting goes on in a vector.
+struct CodeSegmentStack {
+  static constexpr int kFixed = 32;
+  uint16_t fixed[kFixed] = {};
+  int depth = 0;
+  std::vector<uint16_t> deeper;
+
+  void push(uint16_t segment) {
+    if (depth < kFixed)
+      fixed[depth] = segment;
+    else
+      deeper.push_back(segment);
+    ++depth;
+  }
+  void pop() {
+    --depth;
+    if (depth >= kFixed) deeper.pop_back();
+  }
+  uint16_t top() const {
+    if (depth == 0) return 0;
+    return depth <= kFixed ? fixed[depth - 1] : deeper.back();
+  }
+};
+CodeSegmentStack g_code_segments;
 
 // Keeps the code-segment stack right however the routine returns.
 struct CodeSegmentScope {
-  explicit CodeSegmentScope(uint16_t segment) { code_segments().push_back(segment); }
-  ~CodeSegmentScope() { code_segments().pop_back(); }
+  explicit CodeSegmentScope(uint16_t segment) { g_code_segments.push(segment); }
+  ~CodeSegmentScope() { g_code_segments.pop(); }
   CodeSegmentScope(const CodeSegmentScope&) = delete;
   CodeSegmentScope& operator=(const CodeSegmentScope&) = delete;
 };
+
+// Changes with every change to the table, so that a caller holding a
+// routine it found earlier knows when to look again.
+uint32_t g_table_generation = 1;
 
 }  // namespace
 
@@ -52,6 +78,7 @@ uint8_t* linear(uint16_t segment, uint16_t offset, uint32_t count) {
 
 void register_far_proc(FarPtr at, FarProc proc) {
   g_last_found.valid = false;
+  ++g_table_generation;
   if (proc) {
     registry()[key(at)] = proc;
   } else {
@@ -72,6 +99,7 @@ FarPtr register_far_proc(uint16_t segment, FarProc proc) {
 
 void forget_far_procs(uint16_t segment) {
   g_last_found.valid = false;
+  ++g_table_generation;
   auto& table = registry();
   table.erase(table.lower_bound(uint32_t(segment) << 16),
               table.lower_bound((uint32_t(segment) + 1) << 16));
@@ -89,11 +117,26 @@ uint32_t far_call(FarPtr entry, const uint16_t* words, int count) {
   return proc(words, count);
 }
 
-uint16_t current_code_segment() { return code_segments().empty() ? 0 : code_segments().back(); }
+FarEntry find_far_entry(FarPtr entry) {
+  const auto found = registry().find(key(entry));
+  if (found == registry().end()) return FarEntry{nullptr, entry.segment, g_table_generation};
+  return FarEntry{found->second, entry.segment, g_table_generation};
+}
+
+uint32_t far_table_generation() { return g_table_generation; }
+
+uint32_t call_far_entry(const FarEntry& entry, const uint16_t* words, int count) {
+  if (entry.proc == nullptr) return 0;
+  CodeSegmentScope scope(entry.segment);
+  return entry.proc(words, count);
+}
+
+uint16_t current_code_segment() { return g_code_segments.top(); }
 
 namespace detail {
 void forget_all_far_procs() {
   g_last_found.valid = false;
+  ++g_table_generation;
   registry().clear();
 }
 }  // namespace detail

@@ -80,4 +80,44 @@ TEST_F(DosFarCalls, FreeingABlockForgetsItsEntries) {
   EXPECT_EQ(dos::far_call({0, block}, {1}), 0u);
 }
 
+// Calls nested `g_depth_left` deep through far_call, each checking its own
+// code segment (its depth) before and after the inner call.
+int g_depth_left = 0;
+bool g_segments_right = true;
+uint32_t nest(const uint16_t*, int) {
+  const uint16_t own = dos::current_code_segment();
+  if (g_depth_left-- > 0) dos::far_call({0, uint16_t(own + 1)}, {});
+  if (dos::current_code_segment() != own) g_segments_right = false;
+  return own;
+}
+
+// Catches a found entry that calls another routine than far_call would, or
+// without its code segment; a generation that does not change when the
+// table does (a caller would keep calling a forgotten routine); and a
+// code-segment stack that loses segments when calls nest deeper than it
+// holds in place.
+TEST_F(DosFarCalls, FoundEntriesCallAsFarCallAndKnowWhenTheTableChanged) {
+  dos::register_far_proc({0, 0x4000}, report_call);
+  const dos::FarEntry found = dos::find_far_entry({0, 0x4000});
+  const uint16_t words[] = {1, 2, 3};
+  EXPECT_EQ(dos::call_far_entry(found, words, 3), dos::far_call({0, 0x4000}, words, 3));
+  EXPECT_EQ(found.generation, dos::far_table_generation());
+  EXPECT_EQ(dos::call_far_entry(dos::find_far_entry({3, 0x4000}), words, 3), 0u);
+
+  uint32_t before = dos::far_table_generation();
+  dos::register_far_proc(0x4000, report_call);
+  EXPECT_NE(dos::far_table_generation(), before);
+  before = dos::far_table_generation();
+  dos::forget_far_procs(0x4000);
+  EXPECT_NE(dos::far_table_generation(), before);
+  EXPECT_EQ(dos::find_far_entry({0, 0x4000}).proc, nullptr);
+
+  constexpr int kDepth = 80;
+  for (int i = 0; i <= kDepth; ++i) dos::register_far_proc({0, uint16_t(0x6000 + i)}, nest);
+  g_depth_left = kDepth;
+  EXPECT_EQ(dos::far_call({0, 0x6000}, {}), 0x6000u);
+  EXPECT_TRUE(g_segments_right);
+  EXPECT_EQ(dos::current_code_segment(), 0);
+}
+
 }  // namespace

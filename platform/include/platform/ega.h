@@ -46,6 +46,24 @@ uint8_t port_in(uint16_t port);
 // written) for any other port.
 bool port_out_pair(uint16_t port, uint8_t index, uint8_t value);
 
+// Writes to the register ports (and resets) since power-on. A program that
+// keeps a copy of the registers it programmed, to leave out writes of the
+// values they already hold, knows by it whether anyone else wrote since.
+uint32_t register_writes();
+// For tests: when not allowed, register_writes() is a new number at every
+// look, so that such a program writes every register as if it kept no copy.
+void allow_register_copies(bool allowed);
+
+// The sequencer's and graphics controller's registers, indexes included.
+struct RegisterFile {
+  uint8_t sequencer_index;
+  uint8_t sequencer[5];
+  uint8_t graphics_index;
+  uint8_t graphics[9];
+  friend bool operator==(const RegisterFile&, const RegisterFile&) = default;
+};
+RegisterFile register_file();
+
 // Power-on state: registers at their mode-set values, planes cleared.
 void reset();
 

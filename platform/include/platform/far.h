@@ -45,6 +45,20 @@ uint32_t far_call(FarPtr entry, const uint16_t* words, int count);
 inline uint32_t far_call(FarPtr entry, std::initializer_list<uint16_t> words) {
   return far_call(entry, words.begin(), int(words.size()));
 }
+// A far routine found once, for a caller that calls the same entry again and
+// again: the host routine, its code segment and the table generation it was
+// found in. It stays right as long as far_table_generation() is unchanged.
+struct FarEntry {
+  FarProc proc = nullptr;  // nullptr: nothing is registered there
+  uint16_t segment = 0;
+  uint32_t generation = 0;
+};
+FarEntry find_far_entry(FarPtr entry);
+// Changes with every registration and every forgetting of far routines.
+uint32_t far_table_generation();
+// far_call of a routine found by find_far_entry: 0 when it found nothing.
+uint32_t call_far_entry(const FarEntry& entry, const uint16_t* words, int count);
+
 // Segment of the far routine that is running now (its code segment); 0 outside any.
 uint16_t current_code_segment();
 
