@@ -16,6 +16,7 @@
 #include "shell/cursor_view.h"
 #include "shell/input.h"
 #include "shell/macros.h"
+#include "shell/menu_engine.h"
 #include "board/board_buffers.h"
 #include "shell/program_data.h"
 #include "shell/shell_state.h"
@@ -60,6 +61,7 @@ void start_editor(const std::string& keys) {
   state.board_area[3] = area.y_max;
   state.menu_floor = int16_t(area.y_max + 20);
   shell::macro_state() = shell::MacroState{};
+  shell::menu_engine() = shell::MenuEngine{};
   board::make_fresh_board_state();
   shell::CursorView& v = shell::cursor_view();
   v = shell::CursorView{};
