@@ -36,7 +36,9 @@ class RegisterShadow {
 
   // The same as out16 of every pair in order, as far as the card shows.
   void write(uint16_t port, std::initializer_list<Write> writes) {
-    if (!valid_ || seen_writes_ != ega::register_writes()) forget();
+    const uint32_t now = ega::register_writes();
+    if (!valid_ || seen_writes_ != now) forget();
+    seen_writes_ = now;
     Pair& pair = port == kSequencerIndex ? sequencer_ : graphics_;
     for (const Write& w : writes) {
       if (pair.value[w.index] == w.value) continue;
@@ -44,7 +46,6 @@ class RegisterShadow {
     }
     const Write& last = *(writes.end() - 1);
     if (pair.index != last.index) out(port, pair, last);
-    seen_writes_ = ega::register_writes();
   }
 
  private:
@@ -60,8 +61,10 @@ class RegisterShadow {
     graphics_ = Pair{};
     valid_ = true;
   }
-  static void out(uint16_t port, Pair& pair, const Write& w) {
+  // One index/data pair write: the card counts it as one.
+  void out(uint16_t port, Pair& pair, const Write& w) {
     port::out16(port, uint16_t(w.index | (w.value << 8)));
+    ++seen_writes_;
     pair.index = w.index;
     pair.value[w.index] = w.value;
   }
