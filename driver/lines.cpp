@@ -133,9 +133,13 @@ void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, LineStyle style) 
   if (clip_segment(cx1, cy1, cx2, cy2, window)) {
     const int32_t ax = screen_x(cx1), ay = screen_y(cy1);
     // The dash pattern keeps its phase from the unclipped start.
-    const int32_t skip_x = std::abs(ax - screen_x(x1)), skip_y = std::abs(ay - screen_y(y1));
+    int32_t skip = 0;
+    if (style == LineStyle::kDashed) {
+      const int32_t skip_x = std::abs(ax - screen_x(x1)), skip_y = std::abs(ay - screen_y(y1));
+      skip = skip_x > skip_y ? skip_x : skip_y;
+    }
     const bool end_kept = cx2 == x2 && cy2 == y2;
-    step_line(ax, ay, screen_x(cx2), screen_y(cy2), style, skip_x > skip_y ? skip_x : skip_y,
+    step_line(ax, ay, screen_x(cx2), screen_y(cy2), style, skip,
               style == LineStyle::kOpenEnd && end_kept);
   }
   state().position = {x2, y2};

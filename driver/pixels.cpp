@@ -34,9 +34,16 @@ class RegisterShadow {
     uint8_t index, value;
   };
 
+  // Forgets the copy when anyone else wrote the ports since the driver did;
+  // comes before the writes of each programming step.
+  void sync() {
+    const uint32_t now = ega::register_writes();
+    if (!valid_ || seen_writes_ != now) forget();
+    seen_writes_ = now;
+  }
+
   // The same as out16 of every pair in order, as far as the card shows.
   void write(uint16_t port, std::initializer_list<Write> writes) {
-    if (!valid_ || seen_writes_ != ega::register_writes()) forget();
     Pair& pair = port == kSequencerIndex ? sequencer_ : graphics_;
     for (const Write& w : writes) {
       if (pair.value[w.index] == w.value) continue;
@@ -44,7 +51,6 @@ class RegisterShadow {
     }
     const Write& last = *(writes.end() - 1);
     if (pair.index != last.index) out(port, pair, last);
-    seen_writes_ = ega::register_writes();
   }
 
  private:
@@ -60,8 +66,10 @@ class RegisterShadow {
     graphics_ = Pair{};
     valid_ = true;
   }
-  static void out(uint16_t port, Pair& pair, const Write& w) {
+  // One index/data pair write: the card counts it as one.
+  void out(uint16_t port, Pair& pair, const Write& w) {
     port::out16(port, uint16_t(w.index | (w.value << 8)));
+    ++seen_writes_;
     pair.index = w.index;
     pair.value[w.index] = w.value;
   }
@@ -72,11 +80,13 @@ class RegisterShadow {
 };
 RegisterShadow g_registers;
 
-void sequencer(std::initializer_list<RegisterShadow::Write> writes) {
-  g_registers.write(kSequencerIndex, writes);
-}
-void graphics(std::initializer_list<RegisterShadow::Write> writes) {
-  g_registers.write(kGraphicsIndex, writes);
+// One programming step: the sequencer's writes, then the graphics
+// controller's (either list may be empty).
+void program(std::initializer_list<RegisterShadow::Write> sequencer,
+             std::initializer_list<RegisterShadow::Write> graphics) {
+  g_registers.sync();
+  if (sequencer.size() != 0) g_registers.write(kSequencerIndex, sequencer);
+  if (graphics.size() != 0) g_registers.write(kGraphicsIndex, graphics);
 }
 
 // Pixels first..last of the byte that holds pixel column 8 * byte_x.
@@ -99,8 +109,7 @@ uint16_t row_offset(int32_t y) {
 }
 
 PlaneOp::PlaneOp(uint8_t planes, uint8_t function) : planes_(planes), function_(function) {
-  sequencer({{kMapMask, planes}});
-  graphics({{kDataRotate, function}});
+  program({{kMapMask, planes}}, {{kDataRotate, function}});
 }
 
 PlaneOp PlaneOp::pen() { return PlaneOp(state().hardware_colour, state().draw_function); }
@@ -109,8 +118,7 @@ PlaneOp PlaneOp::invert() { return PlaneOp(kAllPlanes, kFunctionXor); }
 
 PlaneOp::~PlaneOp() {
   if (!active_) return;
-  graphics({{kModeRegister, 0}, {kDataRotate, kFunctionOr}});
-  sequencer({{kMapMask, kAllPlanes}});
+  program({{kMapMask, kAllPlanes}}, {{kModeRegister, 0}, {kDataRotate, kFunctionOr}});
 }
 
 // The and function keeps what the data has set: clear with the inverted mask.
@@ -218,11 +226,10 @@ void PlaneOp::bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Bo
 }
 
 LatchCopy::LatchCopy() {
-  sequencer({{kMapMask, kAllPlanes}});
-  graphics({{kModeRegister, kWriteMode1}});
+  program({{kMapMask, kAllPlanes}}, {{kModeRegister, kWriteMode1}});
 }
 
-LatchCopy::~LatchCopy() { graphics({{kModeRegister, 0}, {kDataRotate, kFunctionOr}}); }
+LatchCopy::~LatchCopy() { program({}, {{kModeRegister, 0}, {kDataRotate, kFunctionOr}}); }
 
 void LatchCopy::copy(uint16_t from, uint16_t to) const {
   ega::read(from);
@@ -234,10 +241,10 @@ void LatchCopy::copy_run(uint16_t from, uint16_t to, uint16_t count) const {
 }
 
 AnyPlaneReader::AnyPlaneReader() {
-  graphics({{kColourCompare, 0}, {kColourDontCare, kAllPlanes}, {kModeRegister, kReadMode1}});
+  program({}, {{kColourCompare, 0}, {kColourDontCare, kAllPlanes}, {kModeRegister, kReadMode1}});
 }
 
-AnyPlaneReader::~AnyPlaneReader() { graphics({{kModeRegister, 0}}); }
+AnyPlaneReader::~AnyPlaneReader() { program({}, {{kModeRegister, 0}}); }
 
 uint8_t AnyPlaneReader::read(uint16_t offset) const {
   return uint8_t(~ega::read(offset));  // compare gives the pixels of colour 0

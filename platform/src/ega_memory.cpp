@@ -54,11 +54,17 @@ void port_out(uint16_t port, uint8_t value) {
 
 bool port_out_pair(uint16_t port, uint8_t index, uint8_t value) {
   detail::Card& c = card();
-  ++c.register_writes;
   if (port == 0x3C4) {
+    ++c.register_writes;
+    if (index == 2) {  // the map mask, the driver's every drawing operation
+      c.sequencer.index = 2;
+      c.sequencer.map_mask = detail::MapMask::from_byte(value);
+      return true;
+    }
     detail::sequencer_out(c.sequencer, 0x3C4, index);
     detail::sequencer_out(c.sequencer, 0x3C5, value);
   } else if (port == 0x3CE) {
+    ++c.register_writes;
     detail::graphics_out(c.graphics, 0x3CE, index);
     graphics_port_out(c, 0x3CF, value);
   } else {
