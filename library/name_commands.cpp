@@ -48,16 +48,7 @@ void library_name() {
 
 void name_write() {
   const BoardPoint at = cursor_point();
-  switch (add_name_text(name_template(), at.y, at.x)) {
-    case AddResult::kFull:
-      shell::buffer_full_error();
-      return;
-    case AddResult::kOccupied:
-      shell::error_beep();
-      return;
-    case AddResult::kAdded:
-      break;
-  }
+  if (!added_or_refusal_shown(add_name_text(name_template(), at.y, at.x))) return;
   draw_work_name_text(uint16_t(board::board_state().library_name_text_end - board::kNameTextBytes),
                       0);
 }

@@ -101,16 +101,7 @@ void pad_read() {
 
 void pad_write() {
   const BoardPoint at = cursor_point();
-  switch (add_pad(pad_template(), at.y, at.x)) {
-    case AddResult::kFull:
-      shell::buffer_full_error();
-      return;
-    case AddResult::kOccupied:
-      shell::error_beep();
-      return;
-    case AddResult::kAdded:
-      break;
-  }
+  if (!added_or_refusal_shown(add_pad(pad_template(), at.y, at.x))) return;
   draw_work_pad(uint16_t(board::board_state().library_pad_end - board::kPadRecordBytes), 0);
   advance_pad_name(pad_template().pad_name());
   show_status_panel();

@@ -7,6 +7,8 @@
 #include "board/module_record.h"
 #include "board/pad_hit_test.h"
 #include "library/editor_state.h"
+#include "shell/bells.h"
+#include "shell/prompts.h"
 
 namespace library {
 namespace {
@@ -66,6 +68,20 @@ uint16_t pad_under_point(int16_t y, int16_t x, uint8_t layer_code, uint8_t compo
       return p;
   }
   return board::kNoRecord;
+}
+
+bool added_or_refusal_shown(AddResult result) {
+  switch (result) {
+    case AddResult::kFull:
+      shell::buffer_full_error();
+      return false;
+    case AddResult::kOccupied:
+      shell::error_beep();
+      return false;
+    case AddResult::kAdded:
+      break;
+  }
+  return true;
 }
 
 AddResult add_pad(board::PadRecord pad, int16_t y, int16_t x) {

@@ -16,6 +16,10 @@ enum class AddResult : uint8_t {
   kOccupied,  // the same kind of record already stands exactly there
 };
 
+// True for kAdded; otherwise shows why the record was refused (the buffer
+// full error for a full section, the error bell for a taken spot).
+bool added_or_refusal_shown(AddResult result);
+
 // The first pad whose centre lies strictly closer than half its size to
 // (y, x) in both coordinates (sizes exchanged for an odd orientation) and
 // whose sides fit the current layer: "Both" always, "Component" only on the

@@ -1,5 +1,6 @@
 #include "editor_run.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,13 +14,6 @@ namespace fs = std::filesystem;
 
 namespace e2e {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string quote(const std::string& s) {
   std::string q = "'";
@@ -56,6 +50,21 @@ void copy_tree(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string workspace_with_driver(const std::string& driver) {
+  const std::string ws = make_workspace();
+  const std::string cmd = std::string(PCB_BINARY_DIR) + "/set_configuration " + ws +
+                          "/BRDCONF.OVL plotter-driver=" + driver + " >/dev/null";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  return ws;
+}
 
 uint32_t ega_rgb(int colour) {
   static const uint32_t kPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA,

@@ -28,6 +28,12 @@ struct Run {
 // names files (relative paths) left out of the copy.
 std::string make_workspace(const std::vector<std::string>& omit = {});
 
+// A fresh workspace whose configuration names `driver` as the plotter driver.
+std::string workspace_with_driver(const std::string& driver);
+
+// The whole file, or nothing when it cannot be read.
+std::string read_file(const std::string& path);
+
 // Runs `pcbedit --headless` in `workspace` with the key script and the
 // extra arguments (machine options first, then the command tail).
 Run run_editor(const std::string& workspace, const std::string& keys,

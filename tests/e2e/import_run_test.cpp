@@ -18,21 +18,6 @@
 
 namespace {
 
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string workspace_with_driver(const std::string& driver) {
-  const std::string ws = e2e::make_workspace();
-  const std::string cmd = std::string(PCB_BINARY_DIR) + "/set_configuration " + ws +
-                          "/BRDCONF.OVL plotter-driver=" + driver + " >/dev/null";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  return ws;
-}
-
 int word(const std::string& f, size_t at) {
   return int16_t(uint8_t(f[at]) | (uint8_t(f[at + 1]) << 8));
 }
@@ -95,9 +80,9 @@ std::string import_keys(char item, const std::string& file) {
 // as a pad of its place, shape and size, every track stroke as a track
 // segment of its width, and the drill file's holes on the same pads.
 TEST(ImportRun, GerberAndDrillFilesOfTheDemoBoardComeBackInPlace) {
-  const std::string ws = workspace_with_driver("GERBER.DRV");
+  const std::string ws = e2e::workspace_with_driver("GERBER.DRV");
   ASSERT_EQ(e2e::run_editor(ws, kGerberPlot, {"DEMO.PCB"}).status, 0);
-  ASSERT_GT(read(ws + "/DEMO.GBR").size(), 100u);
+  ASSERT_GT(e2e::read_file(ws + "/DEMO.GBR").size(), 100u);
   const std::string set_drill = std::string(PCB_BINARY_DIR) + "/set_configuration " + ws +
                                 "/BRDCONF.OVL plotter-driver=DRILL.DRV >/dev/null";
   ASSERT_EQ(std::system(set_drill.c_str()), 0);
@@ -106,8 +91,8 @@ TEST(ImportRun, GerberAndDrillFilesOfTheDemoBoardComeBackInPlace) {
   const e2e::Run run =
       e2e::run_editor(ws, "A {ENTER}QIGDEMO.GBR{ENTER}QIGDEMO.DRL{ENTER}QWBACK.PCB{ENTER}");
   ASSERT_EQ(run.status, 0) << run.output;
-  const Board demo = read_board(read(ws + "/DESIGN/DEMO.PCB"));
-  const Board back = read_board(read(ws + "/DESIGN/BACK.PCB"));
+  const Board demo = read_board(e2e::read_file(ws + "/DESIGN/DEMO.PCB"));
+  const Board back = read_board(e2e::read_file(ws + "/DESIGN/BACK.PCB"));
   ASSERT_EQ(back.module_magics, (std::vector<uint8_t>{0xA9, 0xA9}));
 
   // Pads of layer 1: solder-side and both-sided pads of the demo board.
@@ -143,7 +128,7 @@ TEST(ImportRun, GerberAndDrillFilesOfTheDemoBoardComeBackInPlace) {
     strokes.insert(s);
     strokes.insert({s.y2, s.x2, s.y1, s.x1, s.width});
   }
-  const std::string demo_file = read(ws + "/DESIGN/DEMO.PCB");
+  const std::string demo_file = e2e::read_file(ws + "/DESIGN/DEMO.PCB");
   const size_t tracks =
       size_t(uint16_t(word(demo_file, 32))) + 8 * size_t(uint16_t(word(demo_file, 34)));
   int checked = 0;
@@ -164,13 +149,13 @@ TEST(ImportRun, GerberAndDrillFilesOfTheDemoBoardComeBackInPlace) {
 // plot's strokes become tracks at 98/100 of the plotter units, its circles
 // pads on the grid, in one import module.
 TEST(ImportRun, HpglOfTheDemoBoardComesBackScaled) {
-  const std::string ws = workspace_with_driver("HPGL.DRV");
+  const std::string ws = e2e::workspace_with_driver("HPGL.DRV");
   ASSERT_EQ(e2e::run_editor(ws, kHpglPlot, {"DEMO.PCB"}).status, 0);
-  const std::string plot = read(ws + "/DEMO.PLT");
+  const std::string plot = e2e::read_file(ws + "/DEMO.PLT");
   ASSERT_GT(plot.size(), 100u);
   const e2e::Run run = e2e::run_editor(ws, import_keys('H', "DEMO.PLT"));
   ASSERT_EQ(run.status, 0) << run.output;
-  const Board back = read_board(read(ws + "/DESIGN/BACK.PCB"));
+  const Board back = read_board(e2e::read_file(ws + "/DESIGN/BACK.PCB"));
   ASSERT_EQ(back.module_magics, (std::vector<uint8_t>{0xA9}));
 
   // What the plot draws, read with the plain rules: PU a,b starts a run,
@@ -244,7 +229,7 @@ TEST(ImportRun, PlotWithYUpwardsIsMovedOntoTheBoardInRegister) {
   const e2e::Run run =
       e2e::run_editor(ws, "A {ENTER}QIGUP.GBR{ENTER}QIGUP.DRL{ENTER}QWBACK.PCB{ENTER}");
   ASSERT_EQ(run.status, 0) << run.output;
-  const Board back = read_board(read(ws + "/DESIGN/BACK.PCB"));
+  const Board back = read_board(e2e::read_file(ws + "/DESIGN/BACK.PCB"));
   ASSERT_EQ(back.pads.size(), 4u);
   for (const Pad& p : back.pads) {
     EXPECT_GE(p.y, 0);
