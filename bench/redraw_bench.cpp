@@ -128,7 +128,7 @@ struct Frame {
 
 // The reference: every module outline segment, pad and track segment of
 // the same board as one Bresenham line or rectangle outline in the frame.
-void reference_draw(Frame& f) {
+[[gnu::noinline]] void reference_draw(Frame& f) {
   std::memset(f.bytes.data(), 0, f.bytes.size());
   auto map = [](int16_t by, int16_t bx, int* y, int* x) {
     int16_t sy, sx;

@@ -8,6 +8,11 @@
 #include "platform/dos.h"
 
 namespace display {
+
+namespace detail {
+KnownPen g_pen;
+}  // namespace detail
+
 namespace {
 
 uint16_t g_scratch_segment = 0;
@@ -22,8 +27,25 @@ struct ResolvedEntry {
 };
 ResolvedEntry g_resolved;
 
+// Driver functions that leave the colour, the draw function and
+// single-colour mode as they are.
+bool leaves_pen_alone(uint16_t function) {
+  switch (function) {
+    case 4: case 6: case 8: case 10: case 12: case 14: case 16: case 18: case 20: case 24:
+    case 26: case 28: case 30: case 32: case 36: case 38: case 40: case 42: case 44: case 46:
+    case 48: case 50: case 52: case 54: case 56: case 58: case 60: case 62: case 64: case 72:
+    case 74: case 76: case 78: case 80: case 82: case 84: case 86: case 88: case 90:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Host address of the scratch block's first byte (the arena does not move).
 uint8_t* g_scratch_host = nullptr;
+
+using detail::g_pen;
+using detail::KnownPen;
 
 // The scratch block, allocated with every load (the editor loads its driver
 // once) just below the driver's block, and kept for the whole run.
@@ -61,17 +83,34 @@ bool driver_loaded() { return !driver_entry().is_null(); }
 uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
   const dos::FarPtr entry = driver_entry();
   if (entry.is_null()) return 0;
-  constexpr int kMaxWords = 16;
+  if (!(g_resolved.at == entry) || g_resolved.entry.generation != dos::far_table_generation()) {
+    g_resolved = {entry, dos::find_far_entry(entry)};
+    g_pen = KnownPen{};
+  }
+  if (function == kDriverSetColour) {
+    const uint16_t colour = args.size() != 0 ? *args.begin() : 0;
+    if (g_pen.colour == int16_t(colour)) return 0;
+    // The driver takes colours 0..15 and ignores any other.
+    if (colour <= 15) g_pen.colour = int16_t(colour);
+  } else if (function == kDriverXorMode || function == kDriverOrMode) {
+    if (g_pen.mode == int16_t(function)) return 0;
+    g_pen.mode = int16_t(function);
+  } else if (!leaves_pen_alone(function)) {
+    g_pen = KnownPen{};
+  }
+  constexpr size_t kMaxWords = 16;
   uint16_t words[kMaxWords];
   words[0] = function;
-  const int count = 1 + int(std::min<size_t>(args.size(), kMaxWords - 1));
-  std::copy_n(args.begin(), count - 1, words + 1);
-  if (!(g_resolved.at == entry) || g_resolved.entry.generation != dos::far_table_generation())
-    g_resolved = {entry, dos::find_far_entry(entry)};
-  return dos::call_far_entry(g_resolved.entry, words, count);
+  size_t count = 1;
+  for (const uint16_t a : args) {
+    if (count == kMaxWords) break;
+    words[count++] = a;
+  }
+  return dos::call_far_entry(g_resolved.entry, words, int(count));
 }
 
 bool load_display_driver() {
+  g_pen = KnownPen{};
   if (!allocate_scratch()) return false;
   uint16_t block = 0, largest = 0;
   if (dos::allocate(kDriverLoadParagraphs, &block, &largest) != dos::kOk) return false;

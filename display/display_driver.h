@@ -74,6 +74,30 @@ bool driver_loaded();
 // argument words (far pointers as segment, offset). 0 without a driver.
 uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args);
 
+namespace detail {
+// The colour and draw mode the driver holds as far as this layer knows, so
+// that a call setting what it already holds is left out: every drawing
+// service sets both before it draws, and most of them find them set.
+// call_driver keeps it: it is forgotten with any call that may change them
+// behind this layer's back (initialise, close, restoring kept settings,
+// single-colour mode, any function not known to leave them alone), with a
+// new driver link or far-call table and with every driver load.
+struct KnownPen {
+  int16_t colour = -1;  // -1: not known
+  int16_t mode = -1;    // kDriverXorMode, kDriverOrMode or -1
+};
+extern KnownPen g_pen;
+}  // namespace detail
+
+// call_driver of the colour (function 34) and of the draw mode (68 or 70),
+// left out at once when the driver is known to hold them.
+inline void set_driver_colour(uint16_t colour) {
+  if (detail::g_pen.colour != int16_t(colour)) call_driver(kDriverSetColour, {colour});
+}
+inline void set_driver_mode(DriverFunction xor_or_or) {
+  if (detail::g_pen.mode != int16_t(xor_or_or)) call_driver(xor_or_or, {});
+}
+
 // Far address of `offset` in the scratch block (null before the first load).
 dos::FarPtr scratch(uint16_t offset);
 // Host address of scratch bytes.

@@ -43,10 +43,10 @@ void apply_clip() {
 }
 
 void set_write_mode(uint8_t write_mode) {
-  call_driver((write_mode & 1) ? display::kDriverXorMode : display::kDriverOrMode, {});
+  display::set_driver_mode((write_mode & 1) ? display::kDriverXorMode : display::kDriverOrMode);
 }
 
-void set_colour(uint8_t colour) { call_driver(display::kDriverSetColour, {colour}); }
+void set_colour(uint8_t colour) { display::set_driver_colour(colour); }
 
 void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   call_driver(display::kDriverLine, {w(x1), w(y1), w(x2), w(y2)});

@@ -78,7 +78,5 @@ int32_t scale(int32_t relative) {
   return relative >= 0 ? relative / d : -((-relative + d - 1) / d);
 }
 
-int32_t screen_x(int32_t user_x) { return g_state.origin.x + scale(user_x - g_state.window.x1); }
-int32_t screen_y(int32_t user_y) { return g_state.origin.y + scale(user_y - g_state.window.y1); }
 
 }  // namespace grdrva

@@ -108,7 +108,16 @@ void build_divisor_table();
 // A relative user coordinate divided by the divisor, rounding toward minus
 // infinity so that points left of the window stay left of it.
 int32_t scale(int32_t relative);
-int32_t screen_x(int32_t user_x);
-int32_t screen_y(int32_t user_y);
+// User coordinates to screen pixels; at divisor 1 (the usual case) a move.
+inline int32_t screen_x(int32_t user_x) {
+  const DriverState& s = state();
+  const int32_t relative = user_x - s.window.x1;
+  return s.origin.x + (s.divisor == 1 ? relative : scale(relative));
+}
+inline int32_t screen_y(int32_t user_y) {
+  const DriverState& s = state();
+  const int32_t relative = user_y - s.window.y1;
+  return s.origin.y + (s.divisor == 1 ? relative : scale(relative));
+}
 
 }  // namespace grdrva

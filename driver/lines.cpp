@@ -64,6 +64,53 @@ class PixelRun {
   uint8_t mask_ = 0;
 };
 
+// The solid line of step_line when both ends lie inside the clip box, so
+// every pixel does: the byte offset and the pixel's bit are stepped along
+// with the line, and neighbours in one byte are merged as PixelRun merges
+// them (the same bytes with the same masks in the same order).
+void step_inside(const PlaneOp& op, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                 int32_t steps) {
+  const int32_t dx = x2 >= x1 ? x2 - x1 : x1 - x2, dy = y2 >= y1 ? y2 - y1 : y1 - y2;
+  const bool right = x2 >= x1;
+  const int32_t row_step = y2 >= y1 ? int32_t(kBytesPerRow) : -int32_t(kBytesPerRow);
+  const bool x_major = dx >= dy;
+  const int32_t major = x_major ? dx : dy, minor = x_major ? dy : dx;
+  int32_t err = 2 * minor - major;
+  int32_t offset = row_offset(y1) + (x1 >> 3);
+  uint8_t bit = uint8_t(0x80 >> (x1 & 7));
+  uint8_t mask = 0;
+  auto step_x = [&] {
+    bit = right ? uint8_t(bit >> 1) : uint8_t(bit << 1);
+    if (bit == 0) {
+      op.put(uint16_t(offset), mask);
+      mask = 0;
+      offset += right ? 1 : -1;
+      bit = right ? 0x80 : 0x01;
+    }
+  };
+  auto step_y = [&] {
+    op.put(uint16_t(offset), mask);
+    mask = 0;
+    offset += row_step;
+  };
+  for (int32_t i = 0; i <= steps; ++i) {
+    mask = uint8_t(mask | bit);
+    if (err > 0) {
+      if (x_major)
+        step_y();
+      else
+        step_x();
+      err -= 2 * major;
+    }
+    err += 2 * minor;
+    if (x_major)
+      step_x();
+    else
+      step_y();
+  }
+  op.put(uint16_t(offset), mask);
+}
+
 // Bresenham from (x1, y1) to (x2, y2) in screen pixels. `skip` pixels of
 // the dash pattern lie before the first one (cut off by clipping).
 void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, int32_t skip,
@@ -82,6 +129,10 @@ void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, 
     op.span(y1, sx > 0 ? x1 : last, sx > 0 ? last : x1, s.clip);
     return;
   }
+  if (style != LineStyle::kDashed && s.clip.contains(x1, y1) && s.clip.contains(x2, y2)) {
+    step_inside(op, x1, y1, x2, y2, steps);
+    return;
+  }
   PixelRun run(op, s.clip);
   walk_line(x1, y1, x2, y2, steps, [&](int32_t i, int32_t x, int32_t y) {
     if (style != LineStyle::kDashed || ((i + skip) & 2) == 0) run.add(x, y);
@@ -90,6 +141,7 @@ void step_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, 
 }  // namespace
 
 bool clip_segment(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, const Box& box) {
+  if (box.contains(x1, y1) && box.contains(x2, y2)) return true;
   int64_t ax = x1, ay = y1, bx = x2, by = y2;
   unsigned ca = outcode(ax, ay, box), cb = outcode(bx, by, box);
   while (ca | cb) {

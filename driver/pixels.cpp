@@ -36,14 +36,14 @@ class RegisterShadow {
 
   // Forgets the copy when anyone else wrote the ports since the driver did;
   // comes before the writes of each programming step.
-  void sync() {
+  [[gnu::always_inline]] void sync() {
     const uint32_t now = ega::register_writes();
     if (!valid_ || seen_writes_ != now) forget();
     seen_writes_ = now;
   }
 
   // The same as out16 of every pair in order, as far as the card shows.
-  void write(uint16_t port, std::initializer_list<Write> writes) {
+  [[gnu::always_inline]] void write(uint16_t port, std::initializer_list<Write> writes) {
     Pair& pair = port == kSequencerIndex ? sequencer_ : graphics_;
     for (const Write& w : writes) {
       if (pair.value[w.index] == w.value) continue;
@@ -80,10 +80,39 @@ class RegisterShadow {
 };
 RegisterShadow g_registers;
 
+// The single bytes an operation changes (line pixels, the edges of spans,
+// image rows) wait here and go to the card as one list of read-modify-writes,
+// in the order they were made: before any other access of the card (a
+// register write, a run of bytes, a read) and when the operation ends. The
+// card ends up as with each byte written at once, since nothing else
+// touches it in between.
+class PendingBytes {
+ public:
+  void add(uint16_t offset, uint8_t value) {
+    if (count_ == kCapacity) flush();
+    offsets_[count_] = offset;
+    values_[count_] = value;
+    ++count_;
+  }
+  void flush() {
+    if (count_ == 0) return;
+    ega::modify_list(offsets_, values_, count_);
+    count_ = 0;
+  }
+
+ private:
+  static constexpr uint32_t kCapacity = 512;
+  uint16_t offsets_[kCapacity];
+  uint8_t values_[kCapacity];
+  uint32_t count_ = 0;
+};
+PendingBytes g_pending;
+
 // One programming step: the sequencer's writes, then the graphics
 // controller's (either list may be empty).
-void program(std::initializer_list<RegisterShadow::Write> sequencer,
+[[gnu::always_inline]] inline void program(std::initializer_list<RegisterShadow::Write> sequencer,
              std::initializer_list<RegisterShadow::Write> graphics) {
+  g_pending.flush();
   g_registers.sync();
   if (sequencer.size() != 0) g_registers.write(kSequencerIndex, sequencer);
   if (graphics.size() != 0) g_registers.write(kGraphicsIndex, graphics);
@@ -128,7 +157,7 @@ uint8_t PlaneOp::data_for(uint8_t mask) const {
 
 void PlaneOp::put(uint16_t offset, uint8_t mask) const {
   if (mask == 0 || planes_ == 0) return;
-  ega::modify(offset, data_for(mask));
+  g_pending.add(offset, data_for(mask));
 }
 
 void PlaneOp::pixel(int32_t x, int32_t y, const Box& clip) const {
@@ -177,8 +206,10 @@ void PlaneOp::span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const {
   const uint16_t row = row_offset(y);
   const RowBytes r = row_bytes(x1, x2);
   put(uint16_t(row + r.lead_byte), r.lead_mask);
-  if (r.body_count > 0)
+  if (r.body_count > 0) {
+    g_pending.flush();
     ega::modify_span(uint16_t(row + r.body_first), uint16_t(r.body_count), data_for(0xFF));
+  }
   put(uint16_t(row + r.trail_byte), r.trail_mask);
 }
 
@@ -193,6 +224,7 @@ void PlaneOp::block(int32_t y1, int32_t y2, int32_t x1, int32_t x2, const Box& c
   const RowBytes r = row_bytes(x1, x2);
   // Every byte is changed once whatever the order, and the last byte of the
   // bottom row comes last, as row by row: the latches end up the same.
+  g_pending.flush();
   if (r.lead_mask != 0)
     ega::modify_rect(uint16_t(top + r.lead_byte), 1, rows, kBytesPerRow, data_for(r.lead_mask));
   if (r.body_count > 0)
@@ -232,11 +264,13 @@ LatchCopy::LatchCopy() {
 LatchCopy::~LatchCopy() { program({}, {{kModeRegister, 0}, {kDataRotate, kFunctionOr}}); }
 
 void LatchCopy::copy(uint16_t from, uint16_t to) const {
+  g_pending.flush();
   ega::read(from);
   ega::write(to, 0);  // the data is not used in write mode 1
 }
 
 void LatchCopy::copy_run(uint16_t from, uint16_t to, uint16_t count) const {
+  g_pending.flush();
   ega::copy_span(from, to, count, 0);
 }
 
@@ -247,6 +281,7 @@ AnyPlaneReader::AnyPlaneReader() {
 AnyPlaneReader::~AnyPlaneReader() { program({}, {{kModeRegister, 0}}); }
 
 uint8_t AnyPlaneReader::read(uint16_t offset) const {
+  g_pending.flush();
   return uint8_t(~ega::read(offset));  // compare gives the pixels of colour 0
 }
 

@@ -89,6 +89,70 @@ void modify(uint16_t offset, uint8_t value) {
   c.mark_written();
 }
 
+namespace {
+// A write plan with the map mask folded in: planes outside the mask keep
+// their byte (keep all, set and flip nothing), so every plane can be stored.
+struct ListPlan {
+  uint32_t data_planes, constant, keep_by, keep_always, set_by, flip_by;
+};
+
+ListPlan list_plan(const detail::WritePlan& plan, uint8_t map) {
+  const uint32_t written = detail::spread_colour(map);
+  return {plan.data_planes,
+          plan.constant,
+          plan.keep_by_source & written,
+          plan.keep_always | ~written,
+          plan.set_by_source & written,
+          plan.flip_by_source & written};
+}
+
+// modify of each listed byte, in order, with `source` giving the planes'
+// source bytes of a data byte; returns the latches of the last read.
+template <class Source>
+uint32_t modify_each(const uint16_t* offsets, const uint8_t* values, uint32_t count,
+                     const ListPlan q, Source source) {
+  constexpr uint32_t kStride = detail::Card::kPlaneStride;
+  uint8_t* const base = card().planes[0];
+  uint32_t latches = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint8_t* const b = base + offsets[i];
+    latches = uint32_t(b[0]) | uint32_t(b[kStride]) << 8 | uint32_t(b[2 * kStride]) << 16 |
+              uint32_t(b[3 * kStride]) << 24;
+    const uint32_t s = source(values[i], q);
+    const uint32_t out =
+        ((latches & ((s & q.keep_by) | q.keep_always)) | (s & q.set_by)) ^ (s & q.flip_by);
+    b[0] = uint8_t(out);
+    b[kStride] = uint8_t(out >> 8);
+    b[2 * kStride] = uint8_t(out >> 16);
+    b[3 * kStride] = uint8_t(out >> 24);
+  }
+  return latches;
+}
+}  // namespace
+
+void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count) {
+  if (count == 0) return;
+  detail::Card& c = card();
+  const uint8_t map = c.sequencer.map_mask.planes;
+  const detail::WritePlan& plan = c.write_plan();
+  const ListPlan q = list_plan(plan, map);
+  // Each byte is read before it is written, and a later entry for the same
+  // offset reads what the earlier one wrote, as the accesses one by one do.
+  uint32_t latches;
+  if (plan.write_mode != 2 && (plan.rotate_count & 7) == 0) {
+    latches = modify_each(offsets, values, count, q, [](uint8_t v, const ListPlan& l) {
+      return ((v * 0x01010101u) & l.data_planes) | l.constant;
+    });
+  } else {
+    latches = modify_each(offsets, values, count, q, [&plan](uint8_t v, const ListPlan&) {
+      return detail::write_source(plan, v);
+    });
+  }
+  // The latches hold what the last read found.
+  for (int p = 0; p < 4; ++p) c.latches[p] = uint8_t(latches >> (8 * p));
+  if (map != 0) c.mark_written();
+}
+
 void modify_span(uint16_t offset, uint16_t count, uint8_t value) {
   if (count == 0) return;
   if (wraps(offset, count)) return copy_bytes(offset, offset, count, value);

@@ -99,13 +99,15 @@ inline uint8_t rotate_right(uint8_t v, uint8_t count) {
   return count == 0 ? v : uint8_t((v >> count) | (v << (8 - count)));
 }
 
+// The source bytes of the four planes for one data byte.
+inline uint32_t write_source(const WritePlan& plan, uint8_t data) {
+  if (plan.write_mode == 2) return spread_colour(data);
+  return (rotate_right(data, plan.rotate_count) * 0x01010101u & plan.data_planes) |
+         plan.constant;
+}
+
 inline WriteTransform write_transform(const WritePlan& plan, uint8_t data) {
-  uint32_t source;
-  if (plan.write_mode == 2)
-    source = spread_colour(data);
-  else
-    source = (rotate_right(data, plan.rotate_count) * 0x01010101u & plan.data_planes) |
-             plan.constant;
+  const uint32_t source = write_source(plan, data);
   return {(source & plan.keep_by_source) | plan.keep_always, source & plan.set_by_source,
           source & plan.flip_by_source};
 }
@@ -126,6 +128,14 @@ struct Card {
   uint32_t register_writes = 0;  // port writes and resets since power-on
   bool copies_allowed = true;    // see ega::allow_register_copies
   WritePlan plan;
+  // Plans of register states seen lately: a drawing program switches between
+  // a few states (its pen, its resting state) many times a second.
+  struct RecentPlan {
+    uint64_t key = ~uint64_t(0);  // no register state has this key
+    WritePlan plan;
+  };
+  RecentPlan recent_plans[4];
+  uint8_t next_recent = 0;
 
   const WritePlan& write_plan();
 
@@ -141,9 +151,27 @@ struct Card {
 extern Card g_card;
 inline Card& card() { return g_card; }
 
+// The registers a write plan is made of.
+inline uint64_t write_plan_key(const GraphicsController& g) {
+  return uint64_t(g.mode.write_mode) | uint64_t(g.data_rotate.to_byte()) << 8 |
+         uint64_t(g.set_reset) << 16 | uint64_t(g.enable_set_reset) << 24 |
+         uint64_t(g.bit_mask) << 32;
+}
+
 inline const WritePlan& Card::write_plan() {
   if (!plan_valid) {
-    plan = make_write_plan(graphics);
+    const uint64_t key = write_plan_key(graphics);
+    const RecentPlan* found = nullptr;
+    for (const RecentPlan& r : recent_plans) {
+      if (r.key == key) found = &r;
+    }
+    if (found != nullptr) {
+      plan = found->plan;
+    } else {
+      plan = make_write_plan(graphics);
+      recent_plans[next_recent] = {key, plan};
+      next_recent = uint8_t((next_recent + 1) % 4);
+    }
     plan_valid = true;
   }
   return plan;

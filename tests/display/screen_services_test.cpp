@@ -24,6 +24,13 @@ bool operator==(const screen::ClipRectangle& a, const screen::ClipRectangle& b) 
   return a.x_min == b.x_min && a.x_max == b.x_max && a.y_min == b.y_min && a.y_max == b.y_max;
 }
 
+// Keeps the driver's settings with colour `colour` (function 20), for a
+// later restore (function 22).
+void call_driver_keep_pen_at(uint16_t colour) {
+  display::call_driver(display::kDriverSetColour, {colour});
+  display::call_driver(20, {});
+}
+
 class ScreenServices : public testing::Test {
  protected:
   void SetUp() override {
@@ -216,6 +223,41 @@ TEST_F(ScreenServices, WriteModesOneAndThreeDrawWithExclusiveOr) {
     EXPECT_EQ(ega::pixel(50, 200), (mode & 1) ? 0 : 3) << int(mode);
   }
 }
+
+// Calls that change the driver's colour or draw mode behind the drawing
+// services: the services must set them again although they asked for the
+// same ones last time.
+struct PenChangeCase {
+  const char* name;
+  std::function<void()> change;
+};
+void PrintTo(const PenChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class PenChangedBehindTheServices : public ScreenServices,
+                                    public testing::WithParamInterface<PenChangeCase> {};
+
+// Catches a colour or mode call left out because the layer took the driver
+// to hold them still.
+TEST_P(PenChangedBehindTheServices, NextDrawSetsColourAndModeAgain) {
+  const int16_t first[4] = {100, 40, 100, 80}, second[4] = {120, 40, 120, 80};
+  call_driver_keep_pen_at(5);
+  screen::draw_line(first, 2, 0);
+  GetParam().change();
+  screen::draw_line(second, 2, 0);
+  EXPECT_EQ(ega::pixel(60, 100), 2);
+  EXPECT_EQ(ega::pixel(60, 120), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, PenChangedBehindTheServices,
+    testing::Values(
+        PenChangeCase{"SingleColourMode", [] { display::call_driver(66, {}); }},
+        PenChangeCase{"RestoreKeptColour", [] { display::call_driver(22, {}); }},
+        PenChangeCase{"ColourCalledDirectly",
+                      [] { display::call_driver(display::kDriverSetColour, {9}); }},
+        PenChangeCase{"XorCalledDirectly",
+                      [] { display::call_driver(display::kDriverXorMode, {}); }}),
+    [](const testing::TestParamInfo<PenChangeCase>& p) { return std::string(p.param.name); });
 
 struct TextBoxCase {
   const char* name;

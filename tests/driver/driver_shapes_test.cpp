@@ -1,7 +1,12 @@
 // Rectangles, lines, thick lines, ellipses and grid dots, checked by pixel.
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
+#include <random>
+#include <set>
 
 #include "case_name.h"
+#include "driver/lines.h"
 #include "driver_fixture.h"
 
 namespace {
@@ -198,6 +203,30 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"shallow", 0, 0, 6, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 2}}},
         LineCase{"steep", 0, 0, 1, 4, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}}),
     CaseName{});
+
+// Catches a line whose pixels differ from the midpoint rule's in any of the
+// eight directions, at byte edges or with its end point left out: random
+// lines inside the screen against the rule's own points.
+TEST_F(DriverTest, RandomLinesSetTheMidpointRulesPixels) {
+  std::mt19937 random(1989);
+  for (int n = 0; n < 300; ++n) {
+    const int x1 = int(random() % 640), y1 = int(random() % 350);
+    const int x2 = std::clamp(x1 + int(random() % 81) - 40, 0, 639);
+    const int y2 = std::clamp(y1 + int(random() % 81) - 40, 0, 349);
+    const bool open_end = n % 3 == 0;
+    call(12, {0, 0, 639, 349});
+    const int c = 1 + n % 6;  // 7 and 8 trade places in the colour map
+    colour(c);
+    call(open_end ? 46 : 42, {w(x1), w(y1), w(x2), w(y2)});
+    std::set<std::pair<int, int>> expected;
+    const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) - (open_end ? 1 : 0);
+    grdrva::walk_line(x1, y1, x2, y2, steps,
+                      [&](int32_t, int32_t x, int32_t y) { expected.insert({x, y}); });
+    for (auto [x, y] : expected)
+      ASSERT_EQ(ega::pixel(x, y), c) << n << ": " << x << "," << y;
+    ASSERT_EQ(count_set(), int(expected.size())) << n;
+  }
+}
 
 // Catches lines that run past the window or lose their part inside it.
 TEST_F(DriverTest, LinesAreCutAtTheWindowEdges) {

@@ -78,6 +78,19 @@ void rect_bytes(uint32_t offset, uint32_t count, uint32_t rows, uint32_t stride,
 const Run kRuns[] = {
     {"modify_one_byte", [](uint8_t v) { ega::modify(1234, v); },
      [](uint8_t v) { modify_bytes(1234, 1, v); }},
+    // Scattered bytes with masks of their own; offsets repeat (the second
+    // reads what the first wrote), go back, and end at the plane's last byte.
+    {"modify_list",
+     [](uint8_t v) {
+       const uint16_t offsets[] = {90, 91, 171, 90, 7000, 12, 0xFFFF};
+       const uint8_t values[] = {v, uint8_t(~v), 0x81, uint8_t(v ^ 0x5A), 0xFF, 0x01, v};
+       ega::modify_list(offsets, values, 7);
+     },
+     [](uint8_t v) {
+       const uint16_t offsets[] = {90, 91, 171, 90, 7000, 12, 0xFFFF};
+       const uint8_t values[] = {v, uint8_t(~v), 0x81, uint8_t(v ^ 0x5A), 0xFF, 0x01, v};
+       for (int i = 0; i < 7; ++i) modify_bytes(offsets[i], 1, values[i]);
+     }},
     {"modify_span", [](uint8_t v) { ega::modify_span(801, 78, v); },
      [](uint8_t v) { modify_bytes(801, 78, v); }},
     {"modify_span_wrapping", [](uint8_t v) { ega::modify_span(0xFFF0, 40, v); },

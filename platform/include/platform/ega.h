@@ -28,6 +28,9 @@ void write(uint16_t offset, uint8_t value);
 // instruction (or, and, xor with memory) does; the latches end up holding
 // the bytes the read found.
 void modify(uint16_t offset, uint8_t value);
+// modify(offsets[i], values[i]) for i = 0 .. count - 1, in that order: the
+// scattered bytes of a line or of a figure's edges, each with its own mask.
+void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count);
 // modify of `count` bytes from `offset` on, in ascending order.
 void modify_span(uint16_t offset, uint16_t count, uint8_t value);
 // modify_span of `rows` rows, `stride` bytes apart, row after row.
