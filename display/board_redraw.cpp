@@ -4,6 +4,7 @@
 
 #include "board/board_buffers.h"
 #include "display/board_primitives.h"
+#include "display/display_driver.h"
 #include "display/item_drawers.h"
 #include "display/screen_services.h"
 #include "shell/cursor_view.h"
@@ -74,6 +75,7 @@ void draw_board_frame() {
 }
 
 void redraw_board_items() {
+  const DriverCallBatch batch;
   shell::CursorView& v = shell::cursor_view();
   board::BoardState& board = board::board_state();
   DrawingState& drawing = drawing_state();
@@ -100,6 +102,7 @@ void redraw_board_items() {
 }
 
 void redraw() {
+  const DriverCallBatch batch;
   shell::CursorView& v = shell::cursor_view();
   shell::hide_cursor();
   shell::snap_cursor();

@@ -80,10 +80,82 @@ uint8_t* scratch_bytes(uint16_t offset, uint32_t count) {
 
 bool driver_loaded() { return !driver_entry().is_null(); }
 
+namespace {
+
+// Drawing calls gathered while a DriverCallBatch lives. Only calls whose
+// result nobody reads and that read nothing from the scratch block go in:
+// they wait in the list in the scratch block, in order, and the driver runs
+// them all in one call. Any other call sends the list first.
+struct CallList {
+  int depth = 0;         // open batches
+  uint16_t words = 0;    // words in the list
+  uint16_t calls = 0;    // calls in the list
+  bool unsupported = false;  // the driver did not run a list: no more lists
+};
+CallList g_list;
+
+bool gathers(uint16_t function) {
+  switch (function) {
+    case kDriverSetOrigin: case kDriverSetWindow: case kDriverClearRectangle:
+    case kDriverInvertRectangle: case kDriverGridDots: case kDriverSetDivisor:
+    case kDriverSetColour: case kDriverMoveTo: case kDriverMoveBy: case kDriverLine:
+    case kDriverLineBy: case kDriverOpenLine: case 48: case 50: case kDriverXorMode:
+    case kDriverOrMode: case 74: case 76: case 78: case kDriverEllipse: case 86:
+    case kDriverThickLine: case kDriverFillRectangle:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Runs the calls of the list one by one, from call `first` on (a driver that
+// does not run lists gets them this way).
+void replay_list(uint16_t first) {
+  const uint8_t* list = scratch_bytes(kCallListOffset, kCallListWords * 2u);
+  uint16_t words[16];
+  uint32_t at = 0;
+  for (uint16_t call = 0; call < g_list.calls; ++call) {
+    const uint16_t count = dos::peek16(list + 2 * at);
+    if (call >= first) {
+      for (uint16_t i = 0; i < count && i < 16; ++i) words[i] = dos::peek16(list + 2 * (at + 1 + i));
+      dos::call_far_entry(g_resolved.entry, words, count);
+    }
+    at += 1u + count;
+  }
+}
+
+void send_list() {
+  if (g_list.calls == 0) return;
+  const dos::FarPtr at = scratch(kCallListOffset);
+  const uint16_t words[] = {kDriverCallList, at.segment, at.offset, g_list.words};
+  const uint32_t ran = dos::call_far_entry(g_resolved.entry, words, 4);
+  if (ran != g_list.calls) {
+    g_list.unsupported = true;
+    replay_list(uint16_t(ran));
+  }
+  g_list.words = 0;
+  g_list.calls = 0;
+}
+
+}  // namespace
+
+DriverCallBatch::DriverCallBatch() { ++g_list.depth; }
+
+DriverCallBatch::~DriverCallBatch() {
+  if (--g_list.depth == 0) send_list();
+}
+
+void send_driver_calls() { send_list(); }
+
 uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
   const dos::FarPtr entry = driver_entry();
   if (entry.is_null()) return 0;
   if (!(g_resolved.at == entry) || g_resolved.entry.generation != dos::far_table_generation()) {
+    // Calls gathered for the driver that was there go to it first.
+    if (g_resolved.entry.generation == dos::far_table_generation()) send_list();
+    g_list.words = 0;
+    g_list.calls = 0;
+    g_list.unsupported = false;
     g_resolved = {entry, dos::find_far_entry(entry)};
     g_pen = KnownPen{};
   }
@@ -99,18 +171,37 @@ uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
     g_pen = KnownPen{};
   }
   constexpr size_t kMaxWords = 16;
+  const size_t count = 1 + std::min(args.size(), kMaxWords - 1);
+  if (g_list.depth > 0 && !g_list.unsupported && gathers(function)) {
+    if (g_list.words + 1 + count > kCallListWords) send_list();
+    if (g_scratch_host != nullptr) {
+      uint8_t* at = g_scratch_host + kCallListOffset + 2 * g_list.words;
+      dos::poke16(at, uint16_t(count));
+      dos::poke16(at + 2, function);
+      size_t i = 2;
+      for (const uint16_t a : args) {
+        if (i > count) break;
+        dos::poke16(at + 2 * i++, a);
+      }
+      g_list.words = uint16_t(g_list.words + 1 + count);
+      ++g_list.calls;
+      return 0;
+    }
+  }
+  send_list();
   uint16_t words[kMaxWords];
   words[0] = function;
-  size_t count = 1;
+  size_t n = 1;
   for (const uint16_t a : args) {
-    if (count == kMaxWords) break;
-    words[count++] = a;
+    if (n == count) break;
+    words[n++] = a;
   }
   return dos::call_far_entry(g_resolved.entry, words, int(count));
 }
 
 bool load_display_driver() {
   g_pen = KnownPen{};
+  g_list = CallList{};
   if (!allocate_scratch()) return false;
   uint16_t block = 0, largest = 0;
   if (dos::allocate(kDriverLoadParagraphs, &block, &largest) != dos::kOk) return false;

@@ -43,6 +43,7 @@ enum DriverFunction : uint16_t {
   kDriverEllipse = 80,
   kDriverThickLine = 88,
   kDriverFillRectangle = 90,
+  kDriverCallList = 92,  // runs a list of calls; gives the number it ran
 };
 
 // 48 kB for the driver; it gives back what it does not need.
@@ -58,7 +59,11 @@ constexpr uint16_t kStringOffset = 16;  // counted string: length byte, up to 80
 constexpr uint16_t kStringChars = 80;
 constexpr uint16_t kBitmapOffset = 112;  // one bitmap at a time
 constexpr uint16_t kBitmapBytes = 3072;
-constexpr uint16_t kScratchParagraphs = (kBitmapOffset + kBitmapBytes + 15) / 16;
+// The list of gathered calls: for each call its word count, then its
+// function number and argument words.
+constexpr uint16_t kCallListOffset = kBitmapOffset + kBitmapBytes;
+constexpr uint16_t kCallListWords = 2048;
+constexpr uint16_t kScratchParagraphs = (kCallListOffset + 2 * kCallListWords + 15) / 16;
 
 // Allocates the driver load block, changes to the configured driver directory,
 // loads the configured driver file and runs its start routine with the far
@@ -97,6 +102,22 @@ inline void set_driver_colour(uint16_t colour) {
 inline void set_driver_mode(DriverFunction xor_or_or) {
   if (detail::g_pen.mode != int16_t(xor_or_or)) call_driver(xor_or_or, {});
 }
+
+// While one lives, drawing calls whose result nobody reads (lines, shapes,
+// colour, mode, window, origin, divisor, clears and fills) are gathered and
+// the driver runs them as one list: when the list is full, before any other
+// call, at send_driver_calls() and when the outermost batch ends. The screen
+// is the same as with the calls one by one once the list is sent; whoever
+// looks at the screen itself in between sends it first.
+class DriverCallBatch {
+ public:
+  DriverCallBatch();
+  ~DriverCallBatch();
+  DriverCallBatch(const DriverCallBatch&) = delete;
+  DriverCallBatch& operator=(const DriverCallBatch&) = delete;
+};
+// Sends the gathered calls now.
+void send_driver_calls();
 
 // Far address of `offset` in the scratch block (null before the first load).
 dos::FarPtr scratch(uint16_t offset);

@@ -123,6 +123,7 @@ uint8_t init_graphics() {
 void close_graphics() { call_driver(display::kDriverClose, {}); }
 
 uint8_t read_pixel(int16_t x, int16_t y) {
+  display::send_driver_calls();  // the screen as the gathered calls leave it
   if (x < g_clip.x_min || x > g_clip.x_max || y < g_clip.y_min || y > g_clip.y_max) return 0;
   if (x < 0 || x >= ega::kWidth || y < 0 || y >= ega::kHeight) return 0;
   const uint16_t offset = uint16_t(y * ega::kBytesPerRow + x / 8);

@@ -6,6 +6,7 @@
 #include "driver_state.h"
 #include "lifecycle.h"
 #include "lines.h"
+#include "pixels.h"
 #include "shapes.h"
 #include "text.h"
 
@@ -21,7 +22,12 @@ struct Args {
   dos::FarPtr ptr(int i) const { return {word(i + 1), word(i)}; }
 };
 
-constexpr int kLastFunction = 90;
+constexpr int kLastFunction = 92;
+constexpr int kCallList = 92;
+
+bool known_function(int number) { return number >= 0 && number <= kLastFunction && number % 2 == 0; }
+
+uint32_t run_call_list(dos::FarPtr list, uint16_t words);
 
 void store_word(dos::FarPtr at, uint16_t value) {
   if (uint8_t* p = dos::linear(at, 2)) dos::poke16(p, value);
@@ -195,16 +201,40 @@ uint32_t dispatch(int number, const Args& a) {
     case 90:
       draw_rectangle(a.num(0), a.num(1), a.num(2), a.num(3), RectOp::kFill);
       return 0;
+    case kCallList:
+      return run_call_list(a.ptr(0), a.word(2));
   }
   return 0;
+}
+
+// The calls of a list in order; stops at a call that does not fit in the
+// list, an unknown function or a list inside the list.
+uint32_t run_call_list(dos::FarPtr list, uint16_t words) {
+  const uint8_t* at = dos::linear(list, uint32_t(words) * 2);
+  if (at == nullptr) return 0;
+  constexpr int kMostWords = 16;
+  uint16_t call[kMostWords];
+  uint32_t ran = 0;
+  for (uint32_t i = 0; i < words;) {
+    const uint16_t count = dos::peek16(at + 2 * i);
+    if (count == 0 || count > kMostWords || i + 1 + count > words) break;
+    for (uint16_t k = 0; k < count; ++k) call[k] = dos::peek16(at + 2 * (i + 1 + k));
+    if (!known_function(call[0]) || call[0] == kCallList) break;
+    dispatch(call[0], Args{call + 1, count - 1});
+    ++ran;
+    i += 1u + count;
+  }
+  return ran;
 }
 }  // namespace
 
 uint32_t function_entry(const uint16_t* words, int count) {
   if (words == nullptr || count < 1) return 0;
   const uint16_t number = words[0];
-  if (number > kLastFunction || (number & 1) != 0) return 0;
-  return dispatch(number, Args{words + 1, count - 1});
+  if (!known_function(number)) return 0;
+  const uint32_t result = dispatch(number, Args{words + 1, count - 1});
+  end_drawing_operations();
+  return result;
 }
 
 }  // namespace grdrva

@@ -137,7 +137,38 @@ uint16_t row_offset(int32_t y) {
   return kTable.start[y];
 }
 
+namespace {
+// The end of the last operation (the card back to all planes, write mode 0
+// and the or function) waits until the next operation needs other
+// registers, anything else reaches for the card, or the driver call
+// returns: operations in a row with the same planes and function, such as
+// a list of lines in one colour, program the card once. Nothing else
+// reaches the card during a driver call, so whenever anyone can look, the
+// card is as with every end written at once.
+struct EndingOperation {
+  bool pending = false;
+  uint8_t planes = 0, function = 0;
+};
+EndingOperation g_ending;
+
+void finish_operation() {
+  if (!g_ending.pending) return;
+  g_ending.pending = false;
+  program({{kMapMask, kAllPlanes}}, {{kModeRegister, 0}, {kDataRotate, kFunctionOr}});
+}
+}  // namespace
+
+void end_drawing_operations() {
+  finish_operation();
+  g_pending.flush();
+}
+
 PlaneOp::PlaneOp(uint8_t planes, uint8_t function) : planes_(planes), function_(function) {
+  if (g_ending.pending && g_ending.planes == planes && g_ending.function == function) {
+    g_ending.pending = false;  // the card holds these registers still
+    return;
+  }
+  finish_operation();
   program({{kMapMask, planes}}, {{kDataRotate, function}});
 }
 
@@ -147,7 +178,7 @@ PlaneOp PlaneOp::invert() { return PlaneOp(kAllPlanes, kFunctionXor); }
 
 PlaneOp::~PlaneOp() {
   if (!active_) return;
-  program({{kMapMask, kAllPlanes}}, {{kModeRegister, 0}, {kDataRotate, kFunctionOr}});
+  g_ending = {true, planes_, function_};
 }
 
 // The and function keeps what the data has set: clear with the inverted mask.
@@ -166,6 +197,9 @@ void PlaneOp::pixel(int32_t x, int32_t y, const Box& clip) const {
 }
 
 namespace {
+// Whole bytes of a span up to this many are single read-modify-writes.
+constexpr int32_t kShortRun = 8;
+
 // The bytes of pixels x1..x2 of a row: a part-filled byte at either end
 // (mask 0 when there is none) and the whole bytes between, left to right.
 struct RowBytes {
@@ -206,9 +240,12 @@ void PlaneOp::span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const {
   const uint16_t row = row_offset(y);
   const RowBytes r = row_bytes(x1, x2);
   put(uint16_t(row + r.lead_byte), r.lead_mask);
-  if (r.body_count > 0) {
+  // A short body goes out with the edge bytes; a long one as one run.
+  if (r.body_count > kShortRun) {
     g_pending.flush();
     ega::modify_span(uint16_t(row + r.body_first), uint16_t(r.body_count), data_for(0xFF));
+  } else {
+    for (int32_t i = 0; i < r.body_count; ++i) put(uint16_t(row + r.body_first + i), 0xFF);
   }
   put(uint16_t(row + r.trail_byte), r.trail_mask);
 }
@@ -258,6 +295,7 @@ void PlaneOp::bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Bo
 }
 
 LatchCopy::LatchCopy() {
+  finish_operation();
   program({{kMapMask, kAllPlanes}}, {{kModeRegister, kWriteMode1}});
 }
 
@@ -275,6 +313,7 @@ void LatchCopy::copy_run(uint16_t from, uint16_t to, uint16_t count) const {
 }
 
 AnyPlaneReader::AnyPlaneReader() {
+  finish_operation();
   program({}, {{kColourCompare, 0}, {kColourDontCare, kAllPlanes}, {kModeRegister, kReadMode1}});
 }
 

@@ -14,8 +14,10 @@ constexpr uint16_t kBytesPerRow = 80;
 // Byte offset of the first pixel of a screen row.
 uint16_t row_offset(int32_t y);
 
-// One drawing operation. The constructor programs the card; the destructor
-// puts it back to write mode 0, function or, all planes.
+// One drawing operation. The constructor programs the card; after the
+// destructor the card goes back to write mode 0, function or, all planes:
+// at once when the next operation needs other registers or something else
+// reaches for the card, and at the latest at end_drawing_operations().
 class PlaneOp {
  public:
   // Draws with the hardware colour and draw function of the driver state.
@@ -53,6 +55,11 @@ class PlaneOp {
   uint8_t function_;
   bool active_ = true;
 };
+
+// Writes what the operations of this driver call have left pending: their
+// bytes and the card's registers after the last one. The function entry
+// calls it before every return to the caller.
+void end_drawing_operations();
 
 // Byte copies inside video memory through the latches (write mode 1): a
 // read loads all four planes' bytes, the next write puts them back elsewhere.

@@ -90,43 +90,32 @@ void modify(uint16_t offset, uint8_t value) {
 }
 
 namespace {
-// A write plan with the map mask folded in: planes outside the mask keep
-// their byte (keep all, set and flip nothing), so every plane can be stored.
-struct ListPlan {
-  uint32_t data_planes, constant, keep_by, keep_always, set_by, flip_by;
+// One plane's part of a write plan: the source byte the plane takes from a
+// data byte ((data & data_mask) | constant, after the rotation), and the
+// masks that make keep, set and flip of the source.
+struct PlanePlan {
+  uint8_t data_mask, constant, keep_by, keep_always, set_by, flip_by;
+  uint8_t apply(uint8_t latch, uint8_t source) const {
+    return uint8_t(((latch & uint8_t((source & keep_by) | keep_always)) | (source & set_by)) ^
+                   (source & flip_by));
+  }
 };
 
-ListPlan list_plan(const detail::WritePlan& plan, uint8_t map) {
-  const uint32_t written = detail::spread_colour(map);
-  return {plan.data_planes,
-          plan.constant,
-          plan.keep_by_source & written,
-          plan.keep_always | ~written,
-          plan.set_by_source & written,
-          plan.flip_by_source & written};
+PlanePlan plane_plan(const detail::WritePlan& plan, int p) {
+  auto byte = [p](uint32_t v) { return uint8_t(v >> (8 * p)); };
+  return {byte(plan.data_planes),  byte(plan.constant),      byte(plan.keep_by_source),
+          byte(plan.keep_always),  byte(plan.set_by_source), byte(plan.flip_by_source)};
 }
 
-// modify of each listed byte, in order, with `source` giving the planes'
-// source bytes of a data byte; returns the latches of the last read.
+// The listed bytes of one plane in order, `source` giving each one's source
+// byte from its data byte.
 template <class Source>
-uint32_t modify_each(const uint16_t* offsets, const uint8_t* values, uint32_t count,
-                     const ListPlan q, Source source) {
-  constexpr uint32_t kStride = detail::Card::kPlaneStride;
-  uint8_t* const base = card().planes[0];
-  uint32_t latches = 0;
+void modify_plane(uint8_t* plane, const uint16_t* offsets, const uint8_t* values, uint32_t count,
+                  const PlanePlan q, Source source) {
   for (uint32_t i = 0; i < count; ++i) {
-    uint8_t* const b = base + offsets[i];
-    latches = uint32_t(b[0]) | uint32_t(b[kStride]) << 8 | uint32_t(b[2 * kStride]) << 16 |
-              uint32_t(b[3 * kStride]) << 24;
-    const uint32_t s = source(values[i], q);
-    const uint32_t out =
-        ((latches & ((s & q.keep_by) | q.keep_always)) | (s & q.set_by)) ^ (s & q.flip_by);
-    b[0] = uint8_t(out);
-    b[kStride] = uint8_t(out >> 8);
-    b[2 * kStride] = uint8_t(out >> 16);
-    b[3 * kStride] = uint8_t(out >> 24);
+    uint8_t& b = plane[offsets[i]];
+    b = q.apply(b, source(values[i]));
   }
-  return latches;
 }
 }  // namespace
 
@@ -135,21 +124,36 @@ void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count)
   detail::Card& c = card();
   const uint8_t map = c.sequencer.map_mask.planes;
   const detail::WritePlan& plan = c.write_plan();
-  const ListPlan q = list_plan(plan, map);
-  // Each byte is read before it is written, and a later entry for the same
-  // offset reads what the earlier one wrote, as the accesses one by one do.
-  uint32_t latches;
-  if (plan.write_mode != 2 && (plan.rotate_count & 7) == 0) {
-    latches = modify_each(offsets, values, count, q, [](uint8_t v, const ListPlan& l) {
-      return ((v * 0x01010101u) & l.data_planes) | l.constant;
-    });
-  } else {
-    latches = modify_each(offsets, values, count, q, [&plan](uint8_t v, const ListPlan&) {
-      return detail::write_source(plan, v);
-    });
+  const uint16_t last = offsets[count - 1];
+  // What a plane receives depends on its own latch only, so the planes can
+  // go one after the other; within a plane the bytes go in order, and a
+  // later entry for the same offset reads what the earlier one wrote. The
+  // latches end up holding the last byte as its read found it: a plane
+  // outside the map mask keeps it, one inside has it before its last write.
+  for (int p = 0; p < 4; ++p) {
+    uint8_t* const plane = c.planes[p];
+    if (((map >> p) & 1) == 0) {
+      c.latches[p] = plane[last];
+      continue;
+    }
+    const PlanePlan q = plane_plan(plan, p);
+    const uint8_t rotation = plan.rotate_count & 7;
+    const uint8_t bit = uint8_t(1 << p);
+    auto run = [&](auto source) {
+      modify_plane(plane, offsets, values, count - 1, q, source);
+      c.latches[p] = plane[last];
+      plane[last] = q.apply(plane[last], source(values[count - 1]));
+    };
+    if (plan.write_mode == 2) {
+      run([bit](uint8_t v) { return uint8_t(v & bit ? 0xFF : 0x00); });
+    } else if (rotation == 0) {
+      run([q](uint8_t v) { return uint8_t((v & q.data_mask) | q.constant); });
+    } else {
+      run([q, rotation](uint8_t v) {
+        return uint8_t((detail::rotate_right(v, rotation) & q.data_mask) | q.constant);
+      });
+    }
   }
-  // The latches hold what the last read found.
-  for (int p = 0; p < 4; ++p) c.latches[p] = uint8_t(latches >> (8 * p));
   if (map != 0) c.mark_written();
 }
 
