@@ -2,7 +2,7 @@
 # Installs what the build needs from Debian's archive, if it is missing.
 set -e
 need=""
-for pkg in cmake g++ make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev gerbv; do
+for pkg in cmake g++ make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev zlib1g-dev gerbv; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need="$need $pkg"
 done
 [ -z "$need" ] && exit 0

@@ -1,6 +1,7 @@
 #pragma once
 // A small PNG encoder: 8-bit indexed or 8-bit RGB images, compressed with
-// stored deflate blocks only (screens are small and this needs no library).
+// our own deflate (deflate.h), so it needs no library. The same pixels
+// always give the same bytes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,9 +17,9 @@ std::vector<uint8_t> encode_indexed(int width, int height, const uint8_t* indice
                                     const std::vector<uint32_t>& palette);
 // `rgb` holds width x height pixels of three bytes, row by row.
 bool write_rgb(const std::string& path, int width, int height, const uint8_t* rgb);
+std::vector<uint8_t> encode_rgb(int width, int height, const uint8_t* rgb);
 
-// The checksums the format needs; exposed for tests.
+// The chunk checksum; exposed for tests.
 uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc = 0);
-uint32_t adler32(const uint8_t* data, size_t size);
 
 }  // namespace png

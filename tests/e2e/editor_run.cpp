@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "png_decode.h"
+
 namespace fs = std::filesystem;
 
 namespace e2e {
@@ -24,11 +26,6 @@ std::string quote(const std::string& s) {
       q += c;
   }
   return q + "'";
-}
-
-uint32_t be32(const std::string& s, size_t at) {
-  return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
-         (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
 }
 
 // Copies the tree `from` to `to`. The board and file-service tests make and
@@ -127,53 +124,20 @@ Run run_editor(const std::string& workspace, const std::string& keys,
 }
 
 Screen read_png(const std::string& path) {
+  test_support::DecodedPng png;
+  std::string why;
+  if (!test_support::decode_png(read_file(path), &png, &why)) return Screen{};
   Screen screen;
-  const std::string png = read_file(path);
-  if (png.size() < 8 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return screen;
-  int width = 0, height = 0, colour_type = 0;
-  std::vector<uint32_t> palette;
-  std::string zdata;
-  for (size_t at = 8; at + 12 <= png.size();) {
-    const uint32_t length = be32(png, at);
-    const std::string type = png.substr(at + 4, 4);
-    const std::string data = png.substr(at + 8, length);
-    if (type == "IHDR") {
-      width = int(be32(data, 0));
-      height = int(be32(data, 4));
-      colour_type = uint8_t(data[9]);
-    } else if (type == "PLTE") {
-      for (size_t i = 0; i + 2 < data.size(); i += 3)
-        palette.push_back((uint32_t(uint8_t(data[i])) << 16) | (uint32_t(uint8_t(data[i + 1])) << 8) |
-                          uint8_t(data[i + 2]));
-    } else if (type == "IDAT") {
-      zdata += data;
-    }
-    at += 12 + length;
-  }
-  // zlib stream of stored blocks only.
-  std::string raw;
-  for (size_t at = 2; at + 5 <= zdata.size();) {
-    const uint8_t header = uint8_t(zdata[at]);
-    if ((header & 6) != 0) return screen;  // compressed block: not ours
-    const size_t len = uint8_t(zdata[at + 1]) | (size_t(uint8_t(zdata[at + 2])) << 8);
-    raw += zdata.substr(at + 5, len);
-    at += 5 + len;
-    if (header & 1) break;
-  }
-  const int bpp = colour_type == 3 ? 1 : 3;
-  const size_t stride = size_t(width) * bpp + 1;
-  if (width <= 0 || height <= 0 || raw.size() < stride * height) return screen;
-  screen.width = width;
-  screen.height = height;
-  screen.rgb.resize(size_t(width) * height);
-  for (int y = 0; y < height; ++y) {
-    const char* row = raw.data() + stride * y;
-    if (row[0] != 0) return Screen{};  // only unfiltered rows
-    for (int x = 0; x < width; ++x) {
-      const uint8_t* p = reinterpret_cast<const uint8_t*>(row + 1 + size_t(x) * bpp);
-      screen.rgb[size_t(y) * width + x] =
-          bpp == 1 ? (p[0] < palette.size() ? palette[p[0]] : 0)
-                   : (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+  screen.width = png.width;
+  screen.height = png.height;
+  screen.rgb.resize(size_t(png.width) * size_t(png.height));
+  for (size_t i = 0; i < screen.rgb.size(); ++i) {
+    if (png.colour_type == 3) {
+      const uint8_t index = png.pixels[i];
+      screen.rgb[i] = index < png.palette.size() ? png.palette[index] : 0;
+    } else {
+      const uint8_t* p = &png.pixels[3 * i];
+      screen.rgb[i] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
   }
   return screen;

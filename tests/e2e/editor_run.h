@@ -39,7 +39,8 @@ std::string read_file(const std::string& path);
 Run run_editor(const std::string& workspace, const std::string& keys,
                const std::vector<std::string>& args = {});
 
-// Reads a PNG written by the machine (8-bit palette or RGB, stored blocks).
+// Reads a PNG written by the machine (8-bit palette or RGB); an empty
+// screen for a file that is not one.
 Screen read_png(const std::string& path);
 
 // The EGA's standard colour as the screenshots show it.

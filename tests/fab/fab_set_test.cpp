@@ -16,6 +16,7 @@
 #include "case_name.h"
 #include "fab_fixture.h"
 #include "fab_readers.h"
+#include "png_decode.h"
 
 namespace {
 
@@ -88,9 +89,14 @@ void expect_set_reads_back(const fab::FabSet& set) {
   const DrillFile d = test_support::read_excellon(text_of(set, set.drill_file_name));
   EXPECT_EQ(d.errors, std::vector<std::string>{});
   EXPECT_EQ(int(d.hits.size()), set.drills.holes);
+  const fab::RasterFrame frame = fab::preview_frame(set);
   for (const fab::FabLayer& l : set.layers) {
-    const std::string png = text_of(set, l.preview_name);
-    EXPECT_EQ(png.substr(1, 3), "PNG") << l.preview_name;
+    test_support::DecodedPng png;
+    std::string why;
+    EXPECT_TRUE(test_support::decode_png(text_of(set, l.preview_name), &png, &why))
+        << l.preview_name << ": " << why;
+    EXPECT_EQ(png.width, frame.width) << l.preview_name;
+    EXPECT_EQ(png.height, frame.height) << l.preview_name;
   }
 }
 

@@ -3,6 +3,7 @@
 // not know) and draw as much area as the board's own rasterisation of the
 // layer, within a small tolerance.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,15 +13,11 @@
 #include "fab/fab_set.h"
 #include "fab_fixture.h"
 
-#if defined(PCB_HAVE_ZLIB)
-#include <zlib.h>
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
 
-#if defined(PCB_GERBV) && defined(PCB_HAVE_ZLIB)
+#if defined(PCB_GERBV)
 
 uint32_t be32(const uint8_t* p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -202,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 #else
 
 TEST(GerbvDrawsTheSet, SkippedWithoutGerbv) {
-  GTEST_SKIP() << "gerbv (Debian package gerbv) or zlib is not installed: the fabrication files "
-                  "are not drawn by gerbv";
+  GTEST_SKIP() << "gerbv (Debian package gerbv) is not installed: the fabrication files are "
+                  "not drawn by gerbv";
 }
 
 #endif

@@ -9,8 +9,8 @@
 #include "platform/bios.h"
 #include "platform/ega.h"
 #include "platform/src/internal.h"
-#include "platform/src/png_writer.h"
 #include "platform/src/text_screen.h"
+#include "png_decode.h"
 
 namespace {
 
@@ -126,55 +126,17 @@ TEST(VideoMode, ModeChangesAreLoggedAndReported) {
   EXPECT_EQ(test_machine::read_text(events), "mode 10\nmode 3\n");
 }
 
-// A minimal PNG reader for our own files: checks every chunk's CRC, the
-// zlib stored blocks and Adler-32, and gives the header and the pixels.
-struct Png {
-  uint32_t width = 0, height = 0;
-  uint8_t colour_type = 0;
-  std::vector<uint8_t> palette;
-  std::vector<uint8_t> raw;  // filter byte + indices per row
-};
-
-uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
-
-bool read_png(const std::string& bytes, Png* png) {
-  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  if (bytes.size() < 8 || std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) != 0) return false;
-  std::vector<uint8_t> zlib;
-  for (size_t pos = 8; pos + 12 <= bytes.size();) {
-    const uint32_t len = be32(data + pos);
-    const uint8_t* type = data + pos + 4;
-    if (pos + 12 + len > bytes.size()) return false;
-    if (png::crc32(type, len + 4) != be32(type + 4 + len)) return false;
-    const std::string name(reinterpret_cast<const char*>(type), 4);
-    if (name == "IHDR") {
-      png->width = be32(type + 4);
-      png->height = be32(type + 8);
-      png->colour_type = type[13];
-    } else if (name == "PLTE") {
-      png->palette.assign(type + 4, type + 4 + len);
-    } else if (name == "IDAT") {
-      zlib.insert(zlib.end(), type + 4, type + 4 + len);
-    } else if (name == "IEND") {
-      break;
-    }
-    pos += 12 + len;
-  }
-  if (zlib.size() < 6) return false;
-  size_t pos = 2;
-  for (bool last = false; !last;) {
-    last = zlib[pos] & 1;
-    const uint16_t len = uint16_t(zlib[pos + 1] | zlib[pos + 2] << 8);
-    const uint16_t nlen = uint16_t(zlib[pos + 3] | zlib[pos + 4] << 8);
-    if (uint16_t(~len) != nlen || pos + 5 + len > zlib.size()) return false;
-    png->raw.insert(png->raw.end(), zlib.begin() + long(pos + 5),
-                    zlib.begin() + long(pos + 5 + len));
-    pos += 5 + len;
-  }
-  return be32(zlib.data() + pos) == png::adler32(png->raw.data(), png->raw.size());
+// The screenshot in `file`, decoded; a file that does not decode fails the test.
+test_support::DecodedPng read_screenshot(const std::filesystem::path& file) {
+  test_support::DecodedPng png;
+  std::string why;
+  EXPECT_TRUE(test_support::decode_png(test_machine::read_text(file), &png, &why)) << why;
+  return png;
 }
 
-uint8_t png_pixel(const Png& png, int x, int y) { return png.raw[y * (png.width + 1) + 1 + x]; }
+uint8_t png_pixel(const test_support::DecodedPng& png, int x, int y) {
+  return png.pixels[size_t(y) * size_t(png.width) + size_t(x)];
+}
 
 // Catches a broken PNG (signature, checksums, block lengths) and a text
 // screen that is not drawn into the screenshot.
@@ -183,12 +145,11 @@ TEST(Screenshot, TextModeShowsTheTextScreen) {
   bios::write_teletype('H');
   const auto file = test_machine::scratch_folder() / "text.png";
   ASSERT_TRUE(machine::write_screenshot(file.string()));
-  Png png;
-  ASSERT_TRUE(read_png(test_machine::read_text(file), &png));
-  EXPECT_EQ(png.width, 640u);
-  EXPECT_EQ(png.height, 350u);
+  const test_support::DecodedPng png = read_screenshot(file);
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 350);
   EXPECT_EQ(png.colour_type, 3);
-  ASSERT_EQ(png.raw.size(), 350u * 641u);
+  ASSERT_EQ(png.pixels.size(), 350u * 640u);
   int lit_in_first_cell = 0, lit_elsewhere = 0;
   for (int y = 0; y < 350; ++y)
     for (int x = 0; x < 640; ++x) {
@@ -200,10 +161,8 @@ TEST(Screenshot, TextModeShowsTheTextScreen) {
   EXPECT_GT(lit_in_first_cell, 10);
   EXPECT_EQ(lit_elsewhere, 0);
   // Palette entry 7 is the adapter's light grey.
-  ASSERT_GE(png.palette.size(), 24u);
-  const uint32_t grey = ega::palette_rgb(7);
-  EXPECT_EQ(png.palette[21], uint8_t(grey >> 16));
-  EXPECT_EQ(png.palette[23], uint8_t(grey));
+  ASSERT_GE(png.palette.size(), 8u);
+  EXPECT_EQ(png.palette[7], ega::palette_rgb(7));
 }
 
 // Catches a graphics-mode screenshot that does not show the EGA planes.
@@ -213,8 +172,8 @@ TEST(Screenshot, GraphicsModeShowsThePlanes) {
   ega::write(0, 0xF0);  // power-on registers: colour 15 into all four planes
   const auto file = test_machine::scratch_folder() / "ega.png";
   ASSERT_TRUE(machine::write_screenshot(file.string()));
-  Png png;
-  ASSERT_TRUE(read_png(test_machine::read_text(file), &png));
+  const test_support::DecodedPng png = read_screenshot(file);
+  ASSERT_EQ(png.pixels.size(), 350u * 640u);
   for (int x = 0; x < 8; ++x) EXPECT_EQ(png_pixel(png, x, 0), x < 4 ? ega::pixel(0, 0) : 0) << x;
   EXPECT_NE(png_pixel(png, 0, 0), 0);
 }
@@ -228,8 +187,7 @@ TEST(Finish, WritesScreenshotAndExitEvent) {
   machine::start(options);
   EXPECT_EXIT(machine::finish(3), ::testing::ExitedWithCode(3), "");
   EXPECT_EQ(test_machine::read_text(dir / "events.txt"), "exit 3\n");
-  Png png;
-  EXPECT_TRUE(read_png(test_machine::read_text(dir / "end.png"), &png));
+  EXPECT_EQ(read_screenshot(dir / "end.png").width, 640);
 }
 
 // Catches a headless run that ends on a mere keyboard check instead of only
