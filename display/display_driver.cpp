@@ -1,6 +1,7 @@
 #include "display/display_driver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "files/directory_switch.h"
@@ -147,18 +148,58 @@ DriverCallBatch::~DriverCallBatch() {
 
 void send_driver_calls() { send_list(); }
 
+namespace {
+
+constexpr size_t kMostCallWords = 16;
+
+// A new driver link or far-call table: the calls gathered for the driver
+// that was there go to it first, and nothing is known of the new one.
+[[gnu::noinline]] void resolve_entry(dos::FarPtr entry) {
+  if (g_resolved.entry.generation == dos::far_table_generation()) send_list();
+  g_list.words = 0;
+  g_list.calls = 0;
+  g_list.unsupported = false;
+  g_resolved = {entry, dos::find_far_entry(entry)};
+  g_pen = KnownPen{};
+}
+
+// `count` words (function, arguments) as little-endian words at `at`.
+void store_words(uint8_t* at, uint16_t function, std::initializer_list<uint16_t> args,
+                 size_t count) {
+  dos::poke16(at, function);
+  const uint16_t* a = args.begin();
+  if constexpr (std::endian::native == std::endian::little) {
+    // Sizes known to the compiler: a move or two instead of a copy loop.
+    switch (count - 1) {
+      case 0: return;
+      case 1: std::memcpy(at + 2, a, 2); return;
+      case 2: std::memcpy(at + 2, a, 4); return;
+      case 3: std::memcpy(at + 2, a, 6); return;
+      case 4: std::memcpy(at + 2, a, 8); return;
+      case 5: std::memcpy(at + 2, a, 10); return;
+      case 6: std::memcpy(at + 2, a, 12); return;
+      default: break;
+    }
+  }
+  for (size_t i = 1; i < count; ++i) dos::poke16(at + 2 * i, a[i - 1]);
+}
+
+[[gnu::noinline]] uint32_t call_now(uint16_t function, std::initializer_list<uint16_t> args,
+                                    size_t count) {
+  send_list();
+  uint16_t words[kMostCallWords];
+  words[0] = function;
+  std::copy_n(args.begin(), count - 1, words + 1);
+  return dos::call_far_entry(g_resolved.entry, words, int(count));
+}
+
+}  // namespace
+
 uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
   const dos::FarPtr entry = driver_entry();
   if (entry.is_null()) return 0;
-  if (!(g_resolved.at == entry) || g_resolved.entry.generation != dos::far_table_generation()) {
-    // Calls gathered for the driver that was there go to it first.
-    if (g_resolved.entry.generation == dos::far_table_generation()) send_list();
-    g_list.words = 0;
-    g_list.calls = 0;
-    g_list.unsupported = false;
-    g_resolved = {entry, dos::find_far_entry(entry)};
-    g_pen = KnownPen{};
-  }
+  if (!(g_resolved.at == entry) || g_resolved.entry.generation != dos::far_table_generation())
+    resolve_entry(entry);
   if (function == kDriverSetColour) {
     const uint16_t colour = args.size() != 0 ? *args.begin() : 0;
     if (g_pen.colour == int16_t(colour)) return 0;
@@ -170,33 +211,17 @@ uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
   } else if (!leaves_pen_alone(function)) {
     g_pen = KnownPen{};
   }
-  constexpr size_t kMaxWords = 16;
-  const size_t count = 1 + std::min(args.size(), kMaxWords - 1);
-  if (g_list.depth > 0 && !g_list.unsupported && gathers(function)) {
+  const size_t count = 1 + std::min(args.size(), kMostCallWords - 1);
+  if (g_list.depth > 0 && !g_list.unsupported && gathers(function) && g_scratch_host != nullptr) {
     if (g_list.words + 1 + count > kCallListWords) send_list();
-    if (g_scratch_host != nullptr) {
-      uint8_t* at = g_scratch_host + kCallListOffset + 2 * g_list.words;
-      dos::poke16(at, uint16_t(count));
-      dos::poke16(at + 2, function);
-      size_t i = 2;
-      for (const uint16_t a : args) {
-        if (i > count) break;
-        dos::poke16(at + 2 * i++, a);
-      }
-      g_list.words = uint16_t(g_list.words + 1 + count);
-      ++g_list.calls;
-      return 0;
-    }
+    uint8_t* at = g_scratch_host + kCallListOffset + 2 * g_list.words;
+    dos::poke16(at, uint16_t(count));
+    store_words(at + 2, function, args, count);
+    g_list.words = uint16_t(g_list.words + 1 + count);
+    ++g_list.calls;
+    return 0;
   }
-  send_list();
-  uint16_t words[kMaxWords];
-  words[0] = function;
-  size_t n = 1;
-  for (const uint16_t a : args) {
-    if (n == count) break;
-    words[n++] = a;
-  }
-  return dos::call_far_entry(g_resolved.entry, words, int(count));
+  return call_now(function, args, count);
 }
 
 bool load_display_driver() {

@@ -2,6 +2,9 @@
 // pushed words and returns DX:AX.
 #include "functions.h"
 
+#include <bit>
+#include <cstring>
+
 #include "areas.h"
 #include "driver_state.h"
 #include "lifecycle.h"
@@ -218,7 +221,11 @@ uint32_t run_call_list(dos::FarPtr list, uint16_t words) {
   for (uint32_t i = 0; i < words;) {
     const uint16_t count = dos::peek16(at + 2 * i);
     if (count == 0 || count > kMostWords || i + 1 + count > words) break;
-    for (uint16_t k = 0; k < count; ++k) call[k] = dos::peek16(at + 2 * (i + 1 + k));
+    if (std::endian::native == std::endian::little && i + 1 + kMostWords <= words) {
+      std::memcpy(call, at + 2 * (i + 1), sizeof call);  // a fixed size: two moves
+    } else {
+      for (uint16_t k = 0; k < count; ++k) call[k] = dos::peek16(at + 2 * (i + 1 + k));
+    }
     if (!known_function(call[0]) || call[0] == kCallList) break;
     dispatch(call[0], Args{call + 1, count - 1});
     ++ran;

@@ -238,16 +238,22 @@ void PlaneOp::span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const {
   x2 = std::min(x2, clip.x2);
   if (x1 > x2 || planes_ == 0) return;
   const uint16_t row = row_offset(y);
-  const RowBytes r = row_bytes(x1, x2);
-  put(uint16_t(row + r.lead_byte), r.lead_mask);
-  // A short body goes out with the edge bytes; a long one as one run.
-  if (r.body_count > kShortRun) {
-    g_pending.flush();
-    ega::modify_span(uint16_t(row + r.body_first), uint16_t(r.body_count), data_for(0xFF));
-  } else {
-    for (int32_t i = 0; i < r.body_count; ++i) put(uint16_t(row + r.body_first + i), 0xFF);
+  const int32_t first = x1 >> 3, last = x2 >> 3;
+  if (first == last) {
+    put(uint16_t(row + first), edge_mask(x1, x2));
+    return;
   }
-  put(uint16_t(row + r.trail_byte), r.trail_mask);
+  // The bytes left to right: the first (whole or not), the whole bytes
+  // between, the last; a long run of whole bytes goes to the card as one.
+  put(uint16_t(row + first), edge_mask(x1, 7));
+  const int32_t between = last - first - 1;
+  if (between > kShortRun) {
+    g_pending.flush();
+    ega::modify_span(uint16_t(row + first + 1), uint16_t(between), data_for(0xFF));
+  } else {
+    for (int32_t b = first + 1; b < last; ++b) put(uint16_t(row + b), 0xFF);
+  }
+  put(uint16_t(row + last), edge_mask(0, x2));
 }
 
 void PlaneOp::block(int32_t y1, int32_t y2, int32_t x1, int32_t x2, const Box& clip) const {

@@ -117,6 +117,15 @@ void modify_plane(uint8_t* plane, const uint16_t* offsets, const uint8_t* values
     b = q.apply(b, source(values[i]));
   }
 }
+// The same with the plan's apply worked out for one function.
+template <class Source, class Apply>
+void modify_plane(uint8_t* plane, const uint16_t* offsets, const uint8_t* values, uint32_t count,
+                  const PlanePlan, Source source, Apply apply) {
+  for (uint32_t i = 0; i < count; ++i) {
+    uint8_t& b = plane[offsets[i]];
+    b = apply(b, source(values[i]));
+  }
+}
 }  // namespace
 
 void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count) {
@@ -144,7 +153,24 @@ void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count)
       c.latches[p] = plane[last];
       plane[last] = q.apply(plane[last], source(values[count - 1]));
     };
-    if (plan.write_mode == 2) {
+    const bool plain_source = plan.write_mode != 2 && rotation == 0 && q.data_mask == 0xFF &&
+                              q.constant == 0x00;
+    const bool adds = q.keep_by == 0x00 && q.keep_always == 0xFF;
+    if (plain_source && adds && q.flip_by == 0x00) {
+      // The or function: the data's bits (under the bit mask) are set.
+      const uint8_t mask = q.set_by;
+      modify_plane(plane, offsets, values, count - 1, q, [mask](uint8_t v) { return v; },
+                   [mask](uint8_t b, uint8_t v) { return uint8_t(b | (v & mask)); });
+      c.latches[p] = plane[last];
+      plane[last] = uint8_t(plane[last] | (values[count - 1] & mask));
+    } else if (plain_source && adds && q.set_by == 0x00) {
+      // Exclusive-or: the data's bits (under the bit mask) flip.
+      const uint8_t mask = q.flip_by;
+      modify_plane(plane, offsets, values, count - 1, q, [](uint8_t v) { return v; },
+                   [mask](uint8_t b, uint8_t v) { return uint8_t(b ^ (v & mask)); });
+      c.latches[p] = plane[last];
+      plane[last] = uint8_t(plane[last] ^ (values[count - 1] & mask));
+    } else if (plan.write_mode == 2) {
       run([bit](uint8_t v) { return uint8_t(v & bit ? 0xFF : 0x00); });
     } else if (rotation == 0) {
       run([q](uint8_t v) { return uint8_t((v & q.data_mask) | q.constant); });
