@@ -5,11 +5,16 @@
 
 namespace board {
 
-BoardState& board_state() {
-  // About 210 KB: kept off the stack and made once.
+namespace detail {
+BoardState* g_board_state = nullptr;
+
+BoardState& make_board_state() {
+  // About 210 KB: kept off the stack and made once, for the whole run.
   static const std::unique_ptr<BoardState> state = std::make_unique<BoardState>();
+  g_board_state = state.get();
   return *state;
 }
+}  // namespace detail
 
 void reset_fill_states(BoardState& s) {
   s.module_end = kFirstModuleOffset;
@@ -48,32 +53,6 @@ void make_fresh_board_state() {
   s.current_layer = 0;
   s.layer_count_code = 0;
   s.modified = false;
-}
-
-uint8_t* point_buffer(PointBuffer which) {
-  BoardState& s = board_state();
-  switch (which) {
-    case kEdgeBuffer:
-      return s.edge_buffer.data();
-    case kZoneBuffer:
-      return s.zone_buffer.data();
-    case kTrackBuffer:
-      break;
-  }
-  return s.track_buffer.data();
-}
-
-uint16_t& point_count(PointBuffer which) {
-  BoardState& s = board_state();
-  switch (which) {
-    case kEdgeBuffer:
-      return s.edge_count;
-    case kZoneBuffer:
-      return s.zone_count;
-    case kTrackBuffer:
-      break;
-  }
-  return s.track_count;
 }
 
 uint16_t point_capacity(PointBuffer which) {

@@ -98,8 +98,15 @@ struct BoardState {
   int32_t import_offset_y = 0, import_offset_x = 0;
 };
 
-// The one board of the program.
-BoardState& board_state();
+// The one board of the program, made at the first call.
+namespace detail {
+extern BoardState* g_board_state;
+BoardState& make_board_state();
+}  // namespace detail
+inline BoardState& board_state() {
+  BoardState* s = detail::g_board_state;
+  return s != nullptr ? *s : detail::make_board_state();
+}
 // Makes the board as at program start: every buffer zero and empty, the
 // board-wide state at its initial values (tests build a fresh one with it).
 // Start-up then sets the layer count code from the configuration.
@@ -112,8 +119,30 @@ void reset_fill_states(BoardState& s);
 
 // The point buffers, named for the operations that work on any of them.
 enum PointBuffer : uint8_t { kEdgeBuffer, kZoneBuffer, kTrackBuffer };
-uint8_t* point_buffer(PointBuffer which);
-uint16_t& point_count(PointBuffer which);
+inline uint8_t* point_buffer(PointBuffer which) {
+  BoardState& s = board_state();
+  switch (which) {
+    case kEdgeBuffer:
+      return s.edge_buffer.data();
+    case kZoneBuffer:
+      return s.zone_buffer.data();
+    case kTrackBuffer:
+      break;
+  }
+  return s.track_buffer.data();
+}
+inline uint16_t& point_count(PointBuffer which) {
+  BoardState& s = board_state();
+  switch (which) {
+    case kEdgeBuffer:
+      return s.edge_count;
+    case kZoneBuffer:
+      return s.zone_count;
+    case kTrackBuffer:
+      break;
+  }
+  return s.track_count;
+}
 uint16_t point_capacity(PointBuffer which);
 // Point record i of a buffer: the 8 bytes at byte 8 x i.
 inline PointRecord point_record(PointBuffer which, uint16_t index) {

@@ -12,6 +12,7 @@ namespace display {
 
 namespace detail {
 KnownPen g_pen;
+CallList g_list;
 }  // namespace detail
 
 namespace {
@@ -87,13 +88,8 @@ namespace {
 // result nobody reads and that read nothing from the scratch block go in:
 // they wait in the list in the scratch block, in order, and the driver runs
 // them all in one call. Any other call sends the list first.
-struct CallList {
-  int depth = 0;         // open batches
-  uint16_t words = 0;    // words in the list
-  uint16_t calls = 0;    // calls in the list
-  bool unsupported = false;  // the driver did not run a list: no more lists
-};
-CallList g_list;
+using detail::g_list;
+using detail::CallList;
 
 bool gathers(uint16_t function) {
   switch (function) {
@@ -127,6 +123,10 @@ void replay_list(uint16_t first) {
 
 void send_list() {
   if (g_list.calls == 0) return;
+  // Calls gathered without a look at the link go to the driver linked now.
+  const dos::FarPtr entry = driver_entry();
+  if (!(g_resolved.at == entry) || g_resolved.entry.generation != dos::far_table_generation())
+    g_resolved = {entry, dos::find_far_entry(entry)};
   const dos::FarPtr at = scratch(kCallListOffset);
   const uint16_t words[] = {kDriverCallList, at.segment, at.offset, g_list.words};
   const uint32_t ran = dos::call_far_entry(g_resolved.entry, words, 4);
@@ -212,9 +212,9 @@ uint32_t call_driver(uint16_t function, std::initializer_list<uint16_t> args) {
     g_pen = KnownPen{};
   }
   const size_t count = 1 + std::min(args.size(), kMostCallWords - 1);
-  if (g_list.depth > 0 && !g_list.unsupported && gathers(function) && g_scratch_host != nullptr) {
+  if (g_list.depth > 0 && !g_list.unsupported && gathers(function) && g_list.host != nullptr) {
     if (g_list.words + 1 + count > kCallListWords) send_list();
-    uint8_t* at = g_scratch_host + kCallListOffset + 2 * g_list.words;
+    uint8_t* at = g_list.host + 2 * g_list.words;
     dos::poke16(at, uint16_t(count));
     store_words(at + 2, function, args, count);
     g_list.words = uint16_t(g_list.words + 1 + count);
@@ -228,6 +228,7 @@ bool load_display_driver() {
   g_pen = KnownPen{};
   g_list = CallList{};
   if (!allocate_scratch()) return false;
+  g_list.host = g_scratch_host + kCallListOffset;
   uint16_t block = 0, largest = 0;
   if (dos::allocate(kDriverLoadParagraphs, &block, &largest) != dos::kOk) return false;
 

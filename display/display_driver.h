@@ -9,6 +9,9 @@
 // They must be in conventional memory because the driver is handed far
 // addresses; a block of our own keeps them apart from the editor's data,
 // whose layout beyond the configuration area this layer does not own.
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <initializer_list>
 
@@ -92,6 +95,19 @@ struct KnownPen {
   int16_t mode = -1;    // kDriverXorMode, kDriverOrMode or -1
 };
 extern KnownPen g_pen;
+
+// Drawing calls gathered while a DriverCallBatch lives. Only calls whose
+// result nobody reads and that read nothing from the scratch block go in:
+// they wait in the list in the scratch block, in order, and the driver runs
+// them all in one call. Any other call sends the list first.
+struct CallList {
+  int depth = 0;                 // open batches
+  uint16_t words = 0;            // words in the list
+  uint16_t calls = 0;            // calls in the list
+  bool unsupported = false;      // the driver did not run a list: no more lists
+  uint8_t* host = nullptr;       // host address of the list's first word
+};
+extern CallList g_list;
 }  // namespace detail
 
 // call_driver of the colour (function 34) and of the draw mode (68 or 70),
@@ -118,6 +134,35 @@ class DriverCallBatch {
 };
 // Sends the gathered calls now.
 void send_driver_calls();
+
+// call_driver of a drawing call that leaves the colour and mode alone and
+// whose result nobody reads (lines, thick lines, ellipses), put straight
+// into the list while a batch is open. The words come as arguments, so that
+// each goes from a register into the list.
+template <class... Words>
+inline uint32_t draw_call(DriverFunction function, Words... words) {
+  constexpr std::size_t n = sizeof...(Words);
+  static_assert(n < 8, "a drawing call has a few argument words");
+  detail::CallList& list = detail::g_list;
+  if (list.depth > 0 && !list.unsupported && list.host != nullptr &&
+      list.words + 2 + n <= kCallListWords) {
+    uint8_t* at = list.host + 2 * list.words;
+    auto put = [&at](uint16_t v) {
+      if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(at, &v, 2);  // the list's words are little-endian
+      else
+        dos::poke16(at, v);
+      at += 2;
+    };
+    put(uint16_t(n + 1));
+    put(function);
+    (put(uint16_t(words)), ...);
+    list.words = uint16_t(list.words + 2 + n);
+    ++list.calls;
+    return 0;
+  }
+  return call_driver(function, {uint16_t(words)...});
+}
 
 // Far address of `offset` in the scratch block (null before the first load).
 dos::FarPtr scratch(uint16_t offset);

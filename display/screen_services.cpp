@@ -49,7 +49,7 @@ void set_write_mode(uint8_t write_mode) {
 void set_colour(uint8_t colour) { display::set_driver_colour(colour); }
 
 void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  call_driver(display::kDriverLine, {w(x1), w(y1), w(x2), w(y2)});
+  display::draw_call(display::kDriverLine, w(x1), w(y1), w(x2), w(y2));
 }
 
 // Stores `count` characters as the driver's counted string, codes 128 and
@@ -195,8 +195,8 @@ void draw_polyline(const int16_t* points, uint8_t colour, uint8_t write_mode) {
     const int16_t* to = points + 2 * i;
     const bool closes = to[0] == points[0] && to[1] == points[1];
     const bool open_end = i < last || (closes && last > 1);
-    call_driver(open_end ? display::kDriverOpenLine : display::kDriverLine,
-                {w(from[1]), w(from[0]), w(to[1]), w(to[0])});
+    display::draw_call(open_end ? display::kDriverOpenLine : display::kDriverLine, w(from[1]),
+                       w(from[0]), w(to[1]), w(to[0]));
   }
 }
 
@@ -213,15 +213,16 @@ void clip_control(uint16_t function, ClipRectangle* destination) {
 void draw_wide_line(const int16_t* pair, uint8_t colour, uint8_t write_mode, int16_t width) {
   set_write_mode(write_mode);
   set_colour(swap_grays(colour));
-  call_driver(display::kDriverThickLine,
-              {w(pair[1]), w(pair[0]), w(pair[3]), w(pair[2]), w(width), 2});
+  display::draw_call(display::kDriverThickLine, w(pair[1]), w(pair[0]), w(pair[3]), w(pair[2]),
+                     w(width), uint16_t(2));
 }
 
 void draw_ellipse(int16_t centre_x, int16_t centre_y, int16_t x_radius, int16_t y_radius,
                   uint8_t colour, uint8_t write_mode) {
   set_write_mode(write_mode);
   set_colour(swap_grays(colour));
-  call_driver(display::kDriverEllipse, {w(centre_x), w(centre_y), w(x_radius), w(y_radius), 0});
+  display::draw_call(display::kDriverEllipse, w(centre_x), w(centre_y), w(x_radius), w(y_radius),
+                     uint16_t(0));
 }
 
 void clear_rectangle(int16_t y1, int16_t x1, int16_t y2, int16_t x2) {

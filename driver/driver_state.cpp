@@ -16,6 +16,9 @@ void update_clip() {
   const int32_t y2 = s.origin.y + scale(int32_t(s.window.y2) - s.window.y1);
   s.clip = {std::max<int32_t>(s.origin.x, 0), std::max<int32_t>(s.origin.y, 0),
             std::min<int32_t>(x2, kScreenMaxX), std::min<int32_t>(y2, kScreenMaxY)};
+  s.clip_is_window = s.divisor == 1 && s.window.x1 <= s.window.x2 && s.window.y1 <= s.window.y2 &&
+                     s.clip.x1 == s.origin.x && s.clip.y1 == s.origin.y && s.clip.x2 == x2 &&
+                     s.clip.y2 == y2;
 }
 }  // namespace
 

@@ -87,6 +87,9 @@ struct DriverState {
   int16_t table_divisor = 0;
 
   Box clip;  // the window as it lands on the screen, cut to the screen
+  // Divisor 1 and the window whole on the screen: the clip box is the
+  // window moved by the origin, so a point inside the window lands inside it.
+  bool clip_is_window = false;
 };
 
 DriverState& state();

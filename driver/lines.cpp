@@ -1,6 +1,7 @@
 // Thin lines: solid, dashed and open-ended.
 #include "lines.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pixels.h"
@@ -178,8 +179,41 @@ bool clip_segment(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, const Box&
   return true;
 }
 
+namespace {
+// A solid or open-ended line whose ends lie inside the window, while the
+// window lands whole on the screen at divisor 1: what step_line does with
+// it, without the clipping, the mapping through the divisor and the cut to
+// the clip box, none of which changes such a line. False for any other line.
+bool draw_inside(const DriverState& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                 LineStyle style) {
+  if (style == LineStyle::kDashed || !s.clip_is_window) return false;
+  const Box window{s.window.x1, s.window.y1, s.window.x2, s.window.y2};
+  if (!window.contains(x1, y1) || !window.contains(x2, y2)) return false;
+  const int32_t to_x = s.origin.x - s.window.x1, to_y = s.origin.y - s.window.y1;
+  const int32_t ax = x1 + to_x, ay = y1 + to_y, bx = x2 + to_x, by = y2 + to_y;
+  const PlaneOp op = PlaneOp::pen();
+  const int32_t dx = std::abs(bx - ax), dy = std::abs(by - ay);
+  int32_t steps = dx > dy ? dx : dy;
+  if (style == LineStyle::kOpenEnd) {
+    if (steps == 0) return true;
+    --steps;
+  }
+  if (dy == 0) {
+    const int32_t last = bx >= ax ? ax + steps : ax - steps;
+    op.span_inside(ay, std::min(ax, last), std::max(ax, last));
+  } else {
+    step_inside(op, ax, ay, bx, by, steps);
+  }
+  return true;
+}
+}  // namespace
+
 void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, LineStyle style) {
-  const DriverState& s = state();
+  DriverState& s = state();
+  if (draw_inside(s, x1, y1, x2, y2, style)) {
+    s.position = {x2, y2};
+    return;
+  }
   const Box window{s.window.x1, s.window.y1, s.window.x2, s.window.y2};
   int32_t cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
   const bool inside = window.contains(cx1, cy1) && window.contains(cx2, cy2);

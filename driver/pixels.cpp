@@ -2,6 +2,7 @@
 #include "pixels.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 
 #include "platform/ega.h"
@@ -90,21 +91,20 @@ class PendingBytes {
  public:
   void add(uint16_t offset, uint8_t value) {
     if (count_ == kCapacity) flush();
-    offsets_[count_] = offset;
-    values_[count_] = value;
-    ++count_;
+    entries_[count_++] = ega::list_entry(offset, value);
   }
   void flush() {
     if (count_ == 0) return;
-    ega::modify_list(offsets_, values_, count_);
+    ega::modify_list(entries_, uint32_t(count_));
     count_ = 0;
   }
 
  private:
-  static constexpr uint32_t kCapacity = 512;
-  uint16_t offsets_[kCapacity];
-  uint8_t values_[kCapacity];
-  uint32_t count_ = 0;
+  static constexpr std::size_t kCapacity = 1024;
+  uint32_t entries_[kCapacity];
+  // Of another type than the entries, so that the compiler knows a store of
+  // an entry leaves it alone.
+  std::size_t count_ = 0;
 };
 PendingBytes g_pending;
 
@@ -163,7 +163,8 @@ void end_drawing_operations() {
   g_pending.flush();
 }
 
-PlaneOp::PlaneOp(uint8_t planes, uint8_t function) : planes_(planes), function_(function) {
+PlaneOp::PlaneOp(uint8_t planes, uint8_t function)
+    : planes_(planes), function_(function), invert_(function == kFunctionAnd ? 0xFF : 0x00) {
   if (g_ending.pending && g_ending.planes == planes && g_ending.function == function) {
     g_ending.pending = false;  // the card holds these registers still
     return;
@@ -182,9 +183,7 @@ PlaneOp::~PlaneOp() {
 }
 
 // The and function keeps what the data has set: clear with the inverted mask.
-uint8_t PlaneOp::data_for(uint8_t mask) const {
-  return function_ == kFunctionAnd ? uint8_t(~mask) : mask;
-}
+uint8_t PlaneOp::data_for(uint8_t mask) const { return uint8_t(mask ^ invert_); }
 
 void PlaneOp::put(uint16_t offset, uint8_t mask) const {
   if (mask == 0 || planes_ == 0) return;
@@ -236,7 +235,12 @@ void PlaneOp::span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const {
   if (y < clip.y1 || y > clip.y2) return;
   x1 = std::max(x1, clip.x1);
   x2 = std::min(x2, clip.x2);
-  if (x1 > x2 || planes_ == 0) return;
+  if (x1 > x2) return;
+  span_inside(y, x1, x2);
+}
+
+void PlaneOp::span_inside(int32_t y, int32_t x1, int32_t x2) const {
+  if (planes_ == 0) return;
   const uint16_t row = row_offset(y);
   const int32_t first = x1 >> 3, last = x2 >> 3;
   if (first == last) {

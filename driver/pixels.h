@@ -29,7 +29,8 @@ class PlaneOp {
 
   PlaneOp(const PlaneOp&) = delete;
   PlaneOp& operator=(const PlaneOp&) = delete;
-  PlaneOp(PlaneOp&& other) noexcept : planes_(other.planes_), function_(other.function_) {
+  PlaneOp(PlaneOp&& other) noexcept
+      : planes_(other.planes_), function_(other.function_), invert_(other.invert_) {
     other.active_ = false;
   }
   ~PlaneOp();
@@ -40,6 +41,8 @@ class PlaneOp {
   void pixel(int32_t x, int32_t y, const Box& clip) const;
   // Pixels x1..x2 of row y, cut to `clip`: edge masks and whole bytes.
   void span(int32_t y, int32_t x1, int32_t x2, const Box& clip) const;
+  // span() of pixels known to lie on the screen (x1 <= x2).
+  void span_inside(int32_t y, int32_t x1, int32_t x2) const;
   // span() for rows y1..y2: the left edge bytes, the whole bytes between
   // and the right edge bytes, each as one block of rows.
   void block(int32_t y1, int32_t y2, int32_t x1, int32_t x2, const Box& clip) const;
@@ -53,6 +56,7 @@ class PlaneOp {
   uint8_t data_for(uint8_t mask) const;
   uint8_t planes_;
   uint8_t function_;
+  uint8_t invert_;  // FF for the and function, which keeps what the data has set
   bool active_ = true;
 };
 

@@ -107,33 +107,28 @@ PlanePlan plane_plan(const detail::WritePlan& plan, int p) {
           byte(plan.keep_always),  byte(plan.set_by_source), byte(plan.flip_by_source)};
 }
 
-// The listed bytes of one plane in order, `source` giving each one's source
-// byte from its data byte.
-template <class Source>
-void modify_plane(uint8_t* plane, const uint16_t* offsets, const uint8_t* values, uint32_t count,
-                  const PlanePlan q, Source source) {
+uint16_t entry_offset(uint32_t entry) { return uint16_t(entry); }
+uint8_t entry_value(uint32_t entry) { return uint8_t(entry >> 16); }
+
+// The listed bytes of one plane in order but the last: each becomes
+// apply(byte, its value).
+template <class Apply>
+void modify_plane(uint8_t* plane, const uint32_t* entries, uint32_t count, Apply apply) {
   for (uint32_t i = 0; i < count; ++i) {
-    uint8_t& b = plane[offsets[i]];
-    b = q.apply(b, source(values[i]));
-  }
-}
-// The same with the plan's apply worked out for one function.
-template <class Source, class Apply>
-void modify_plane(uint8_t* plane, const uint16_t* offsets, const uint8_t* values, uint32_t count,
-                  const PlanePlan, Source source, Apply apply) {
-  for (uint32_t i = 0; i < count; ++i) {
-    uint8_t& b = plane[offsets[i]];
-    b = apply(b, source(values[i]));
+    uint8_t& b = plane[entry_offset(entries[i])];
+    b = apply(b, entry_value(entries[i]));
   }
 }
 }  // namespace
 
-void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count) {
+void modify_list(const uint32_t* entries, uint32_t count) {
   if (count == 0) return;
   detail::Card& c = card();
   const uint8_t map = c.sequencer.map_mask.planes;
   const detail::WritePlan& plan = c.write_plan();
-  const uint16_t last = offsets[count - 1];
+  const uint16_t last = entry_offset(entries[count - 1]);
+  const uint8_t last_value = entry_value(entries[count - 1]);
+  const uint8_t rotation = plan.rotate_count & 7;
   // What a plane receives depends on its own latch only, so the planes can
   // go one after the other; within a plane the bytes go in order, and a
   // later entry for the same offset reads what the earlier one wrote. The
@@ -146,12 +141,16 @@ void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count)
       continue;
     }
     const PlanePlan q = plane_plan(plan, p);
-    const uint8_t rotation = plan.rotate_count & 7;
     const uint8_t bit = uint8_t(1 << p);
-    auto run = [&](auto source) {
-      modify_plane(plane, offsets, values, count - 1, q, source);
+    auto source = [&](uint8_t v) -> uint8_t {
+      if (plan.write_mode == 2) return v & bit ? 0xFF : 0x00;
+      return uint8_t((detail::rotate_right(v, rotation) & q.data_mask) | q.constant);
+    };
+    // Every byte but the last, then the last with its latch taken first.
+    auto run = [&](auto apply) {
+      modify_plane(plane, entries, count - 1, apply);
       c.latches[p] = plane[last];
-      plane[last] = q.apply(plane[last], source(values[count - 1]));
+      plane[last] = apply(plane[last], last_value);
     };
     const bool plain_source = plan.write_mode != 2 && rotation == 0 && q.data_mask == 0xFF &&
                               q.constant == 0x00;
@@ -159,25 +158,13 @@ void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count)
     if (plain_source && adds && q.flip_by == 0x00) {
       // The or function: the data's bits (under the bit mask) are set.
       const uint8_t mask = q.set_by;
-      modify_plane(plane, offsets, values, count - 1, q, [mask](uint8_t v) { return v; },
-                   [mask](uint8_t b, uint8_t v) { return uint8_t(b | (v & mask)); });
-      c.latches[p] = plane[last];
-      plane[last] = uint8_t(plane[last] | (values[count - 1] & mask));
+      run([mask](uint8_t b, uint8_t v) { return uint8_t(b | (v & mask)); });
     } else if (plain_source && adds && q.set_by == 0x00) {
       // Exclusive-or: the data's bits (under the bit mask) flip.
       const uint8_t mask = q.flip_by;
-      modify_plane(plane, offsets, values, count - 1, q, [](uint8_t v) { return v; },
-                   [mask](uint8_t b, uint8_t v) { return uint8_t(b ^ (v & mask)); });
-      c.latches[p] = plane[last];
-      plane[last] = uint8_t(plane[last] ^ (values[count - 1] & mask));
-    } else if (plan.write_mode == 2) {
-      run([bit](uint8_t v) { return uint8_t(v & bit ? 0xFF : 0x00); });
-    } else if (rotation == 0) {
-      run([q](uint8_t v) { return uint8_t((v & q.data_mask) | q.constant); });
+      run([mask](uint8_t b, uint8_t v) { return uint8_t(b ^ (v & mask)); });
     } else {
-      run([q, rotation](uint8_t v) {
-        return uint8_t((detail::rotate_right(v, rotation) & q.data_mask) | q.constant);
-      });
+      run([&](uint8_t b, uint8_t v) { return q.apply(b, source(v)); });
     }
   }
   if (map != 0) c.mark_written();

@@ -86,12 +86,27 @@ const Run kRuns[] = {
      [](uint8_t v) {
        const uint16_t offsets[] = {90, 91, 171, 90, 7000, 12, 0xFFFF};
        const uint8_t values[] = {v, uint8_t(~v), 0x81, uint8_t(v ^ 0x5A), 0xFF, 0x01, v};
-       ega::modify_list(offsets, values, 7);
+       uint32_t entries[7];
+       for (int i = 0; i < 7; ++i) entries[i] = ega::list_entry(offsets[i], values[i]);
+       ega::modify_list(entries, 7);
      },
      [](uint8_t v) {
        const uint16_t offsets[] = {90, 91, 171, 90, 7000, 12, 0xFFFF};
        const uint8_t values[] = {v, uint8_t(~v), 0x81, uint8_t(v ^ 0x5A), 0xFF, 0x01, v};
        for (int i = 0; i < 7; ++i) modify_bytes(offsets[i], 1, values[i]);
+     }},
+    // The last byte was changed before in the same list: its latches are
+    // what the earlier change left.
+    {"modify_list_last_repeats",
+     [](uint8_t v) {
+       const uint32_t entries[] = {ega::list_entry(500, v), ega::list_entry(501, 0x0F),
+                                   ega::list_entry(500, uint8_t(~v))};
+       ega::modify_list(entries, 3);
+     },
+     [](uint8_t v) {
+       modify_bytes(500, 1, v);
+       modify_bytes(501, 1, 0x0F);
+       modify_bytes(500, 1, uint8_t(~v));
      }},
     {"modify_span", [](uint8_t v) { ega::modify_span(801, 78, v); },
      [](uint8_t v) { modify_bytes(801, 78, v); }},

@@ -28,9 +28,13 @@ void write(uint16_t offset, uint8_t value);
 // instruction (or, and, xor with memory) does; the latches end up holding
 // the bytes the read found.
 void modify(uint16_t offset, uint8_t value);
-// modify(offsets[i], values[i]) for i = 0 .. count - 1, in that order: the
-// scattered bytes of a line or of a figure's edges, each with its own mask.
-void modify_list(const uint16_t* offsets, const uint8_t* values, uint32_t count);
+// modify(offset, value) of each entry, in order: the scattered bytes of a
+// line or of a figure's edges, each with its own mask. An entry holds the
+// offset in bits 0-15 and the value in bits 16-23.
+void modify_list(const uint32_t* entries, uint32_t count);
+constexpr uint32_t list_entry(uint16_t offset, uint8_t value) {
+  return uint32_t(offset) | uint32_t(value) << 16;
+}
 // modify of `count` bytes from `offset` on, in ascending order.
 void modify_span(uint16_t offset, uint16_t count, uint8_t value);
 // modify_span of `rows` rows, `stride` bytes apart, row after row.
