@@ -16,11 +16,17 @@
 namespace grdrva {
 
 namespace {
-// The arguments after the function number; words the caller did not push read as 0.
+// The arguments after the function number, as the caller's words in the
+// host's byte order; words the caller did not push read as 0.
 struct Args {
-  const uint16_t* words;
+  const void* words;
   int count;
-  uint16_t word(int i) const { return i < count ? words[i] : 0; }
+  uint16_t word(int i) const {
+    if (i >= count) return 0;
+    uint16_t w;
+    std::memcpy(&w, static_cast<const uint8_t*>(words) + 2 * i, 2);
+    return w;
+  }
   int16_t num(int i) const { return int16_t(word(i)); }
   dos::FarPtr ptr(int i) const { return {word(i + 1), word(i)}; }
 };
@@ -221,13 +227,16 @@ uint32_t run_call_list(dos::FarPtr list, uint16_t words) {
   for (uint32_t i = 0; i < words;) {
     const uint16_t count = dos::peek16(at + 2 * i);
     if (count == 0 || count > kMostWords || i + 1 + count > words) break;
-    if (std::endian::native == std::endian::little && i + 1 + kMostWords <= words) {
-      std::memcpy(call, at + 2 * (i + 1), sizeof call);  // a fixed size: two moves
+    const uint8_t* first = at + 2 * (i + 1);
+    const uint16_t number = dos::peek16(first);
+    if (!known_function(number) || number == kCallList) break;
+    if constexpr (std::endian::native == std::endian::little) {
+      // The list's little-endian words are the host's: read in place.
+      dispatch(number, Args{first + 2, count - 1});
     } else {
-      for (uint16_t k = 0; k < count; ++k) call[k] = dos::peek16(at + 2 * (i + 1 + k));
+      for (uint16_t k = 0; k < count; ++k) call[k] = dos::peek16(first + 2 * k);
+      dispatch(number, Args{call + 1, count - 1});
     }
-    if (!known_function(call[0]) || call[0] == kCallList) break;
-    dispatch(call[0], Args{call + 1, count - 1});
     ++ran;
     i += 1u + count;
   }

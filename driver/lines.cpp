@@ -69,7 +69,7 @@ class PixelRun {
 // every pixel does: the byte offset and the pixel's bit are stepped along
 // with the line, and neighbours in one byte are merged as PixelRun merges
 // them (the same bytes with the same masks in the same order).
-void step_inside(const PlaneOp& op, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+[[gnu::noinline]] void step_inside(const PlaneOp& op, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                  int32_t steps) {
   const int32_t dx = x2 >= x1 ? x2 - x1 : x1 - x2, dy = y2 >= y1 ? y2 - y1 : y1 - y2;
   const bool right = x2 >= x1;
@@ -208,12 +208,11 @@ bool draw_inside(const DriverState& s, int16_t x1, int16_t y1, int16_t x2, int16
 }
 }  // namespace
 
-void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, LineStyle style) {
-  DriverState& s = state();
-  if (draw_inside(s, x1, y1, x2, y2, style)) {
-    s.position = {x2, y2};
-    return;
-  }
+namespace {
+// Any other line: cut to the window, mapped, stepped and cut to the clip box.
+[[gnu::noinline]] void draw_line_clipped(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                                         LineStyle style) {
+  const DriverState& s = state();
   const Box window{s.window.x1, s.window.y1, s.window.x2, s.window.y2};
   int32_t cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
   const bool inside = window.contains(cx1, cy1) && window.contains(cx2, cy2);
@@ -229,7 +228,13 @@ void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, LineStyle style) 
     step_line(ax, ay, screen_x(cx2), screen_y(cy2), style, skip,
               style == LineStyle::kOpenEnd && end_kept);
   }
-  state().position = {x2, y2};
+}
+}  // namespace
+
+void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, LineStyle style) {
+  DriverState& s = state();
+  if (!draw_inside(s, x1, y1, x2, y2, style)) draw_line_clipped(x1, y1, x2, y2, style);
+  s.position = {x2, y2};
 }
 
 void draw_line_by(int16_t dx, int16_t dy, LineStyle style) {

@@ -52,6 +52,30 @@ int32_t row_half_width(int64_t rx, int64_t ry, int64_t dy) {
   while (x > 0 && Wide(4) * b * b * Wide(x) * Wide(x) > limit) --x;
   return int32_t(std::min<int64_t>(x, rx));
 }
+
+// The row half-widths of the last few ellipse shapes: a board draws its pads
+// and vias with a handful of radii, again and again.
+constexpr int32_t kRememberedRows = 64;
+struct RowWidths {
+  int32_t rx = -1, ry = -1;
+  int32_t width[kRememberedRows + 1] = {};
+};
+RowWidths g_row_widths[4];
+int g_next_row_widths = 0;
+
+// row_half_width of rows 0..ry, or null for an ellipse taller than the table.
+const int32_t* remembered_row_widths(int32_t rx, int32_t ry) {
+  if (ry > kRememberedRows) return nullptr;
+  for (const RowWidths& r : g_row_widths) {
+    if (r.rx == rx && r.ry == ry) return r.width;
+  }
+  RowWidths& r = g_row_widths[g_next_row_widths];
+  g_next_row_widths = (g_next_row_widths + 1) % 4;
+  r.rx = rx;
+  r.ry = ry;
+  for (int32_t dy = 0; dy <= ry; ++dy) r.width[dy] = row_half_width(rx, ry, dy);
+  return r.width;
+}
 }  // namespace
 
 void draw_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, RectOp op) {
@@ -91,9 +115,11 @@ void draw_ellipse(int16_t x, int16_t y, int16_t x_radius, int16_t y_radius, bool
       if (dy == 0) break;
     }
   };
-  int32_t hi = row_half_width(rx, ry, 0);
+  const int32_t* widths = remembered_row_widths(rx, ry);
+  auto width = [&](int32_t dy) { return widths ? widths[dy] : row_half_width(rx, ry, dy); };
+  int32_t hi = width(0);
   for (int32_t dy = 0; dy <= ry; ++dy) {
-    const int32_t next = dy < ry ? row_half_width(rx, ry, dy + 1) : -1;
+    const int32_t next = dy < ry ? width(dy + 1) : -1;
     const bool visible = (cy + dy >= s.clip.y1 && cy + dy <= s.clip.y2) ||
                          (cy - dy >= s.clip.y1 && cy - dy <= s.clip.y2);
     if (visible) {
