@@ -69,16 +69,41 @@ class PixelRun {
 // every pixel does: the byte offset and the pixel's bit are stepped along
 // with the line, and neighbours in one byte are merged as PixelRun merges
 // them (the same bytes with the same masks in the same order).
-[[gnu::noinline]] void step_inside(const PlaneOp& op, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                 int32_t steps) {
+[[gnu::noinline]] void step_inside(const PlaneOp& op, int32_t x1, int32_t y1, int32_t x2,
+                                   int32_t y2, int32_t steps) {
+  if (!op.draws()) return;
   const int32_t dx = x2 >= x1 ? x2 - x1 : x1 - x2, dy = y2 >= y1 ? y2 - y1 : y1 - y2;
   const bool right = x2 >= x1;
   const int32_t row_step = y2 >= y1 ? int32_t(kBytesPerRow) : -int32_t(kBytesPerRow);
+  int32_t offset = row_offset(y1) + (x1 >> 3);
+  uint8_t bit = uint8_t(0x80 >> (x1 & 7));
+  // Every pixel lies in a byte of its own row, none merge: vertical lines
+  // and lines at 45 degrees, the most common after horizontal ones.
+  if (dx == 0 || dx == dy) {
+    op.reserve(uint32_t(steps) + 1);
+    for (int32_t i = 0; i <= steps; ++i) {
+      op.put_reserved(uint16_t(offset), bit);
+      offset += row_step;
+      if (dx == 0) continue;
+      if (right) {
+        bit = uint8_t(bit >> 1);
+        if (bit == 0) {
+          bit = 0x80;
+          ++offset;
+        }
+      } else {
+        bit = uint8_t(bit << 1);
+        if (bit == 0) {
+          bit = 0x01;
+          --offset;
+        }
+      }
+    }
+    return;
+  }
   const bool x_major = dx >= dy;
   const int32_t major = x_major ? dx : dy, minor = x_major ? dy : dx;
   int32_t err = 2 * minor - major;
-  int32_t offset = row_offset(y1) + (x1 >> 3);
-  uint8_t bit = uint8_t(0x80 >> (x1 & 7));
   uint8_t mask = 0;
   auto step_x = [&] {
     bit = right ? uint8_t(bit >> 1) : uint8_t(bit << 1);

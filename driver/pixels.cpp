@@ -93,6 +93,15 @@ class PendingBytes {
     if (count_ == kCapacity) flush();
     entries_[count_++] = ega::list_entry(offset, value);
   }
+  // Room for `count` more bytes (at most the capacity), so that they can go
+  // in with add_reserved().
+  void reserve(std::size_t count) {
+    if (count_ + count > kCapacity) flush();
+  }
+  void add_reserved(uint16_t offset, uint8_t value) {
+    entries_[count_++] = ega::list_entry(offset, value);
+  }
+  static constexpr std::size_t kCapacity = 1024;
   void flush() {
     if (count_ == 0) return;
     ega::modify_list(entries_, uint32_t(count_));
@@ -100,7 +109,6 @@ class PendingBytes {
   }
 
  private:
-  static constexpr std::size_t kCapacity = 1024;
   uint32_t entries_[kCapacity];
   // Of another type than the entries, so that the compiler knows a store of
   // an entry leaves it alone.
@@ -190,6 +198,14 @@ void PlaneOp::put(uint16_t offset, uint8_t mask) const {
   g_pending.add(offset, data_for(mask));
 }
 
+void PlaneOp::reserve(uint32_t count) const {
+  g_pending.reserve(std::min<std::size_t>(count, PendingBytes::kCapacity));
+}
+
+void PlaneOp::put_reserved(uint16_t offset, uint8_t mask) const {
+  g_pending.add_reserved(offset, data_for(mask));
+}
+
 void PlaneOp::pixel(int32_t x, int32_t y, const Box& clip) const {
   if (!clip.contains(x, y)) return;
   put(uint16_t(row_offset(y) + (x >> 3)), uint8_t(0x80 >> (x & 7)));
@@ -243,21 +259,22 @@ void PlaneOp::span_inside(int32_t y, int32_t x1, int32_t x2) const {
   if (planes_ == 0) return;
   const uint16_t row = row_offset(y);
   const int32_t first = x1 >> 3, last = x2 >> 3;
+  g_pending.reserve(kShortRun + 2);
   if (first == last) {
-    put(uint16_t(row + first), edge_mask(x1, x2));
+    put_reserved(uint16_t(row + first), edge_mask(x1, x2));
     return;
   }
   // The bytes left to right: the first (whole or not), the whole bytes
   // between, the last; a long run of whole bytes goes to the card as one.
-  put(uint16_t(row + first), edge_mask(x1, 7));
+  put_reserved(uint16_t(row + first), edge_mask(x1, 7));
   const int32_t between = last - first - 1;
   if (between > kShortRun) {
     g_pending.flush();
     ega::modify_span(uint16_t(row + first + 1), uint16_t(between), data_for(0xFF));
   } else {
-    for (int32_t b = first + 1; b < last; ++b) put(uint16_t(row + b), 0xFF);
+    for (int32_t b = first + 1; b < last; ++b) put_reserved(uint16_t(row + b), 0xFF);
   }
-  put(uint16_t(row + last), edge_mask(0, x2));
+  put_reserved(uint16_t(row + last), edge_mask(0, x2));
 }
 
 void PlaneOp::block(int32_t y1, int32_t y2, int32_t x1, int32_t x2, const Box& clip) const {

@@ -37,6 +37,12 @@ class PlaneOp {
 
   // Changes the pixels of `mask` in the byte at `offset`.
   void put(uint16_t offset, uint8_t mask) const;
+  // False when the operation reaches no plane: nothing it puts changes.
+  bool draws() const { return planes_ != 0; }
+  // Room for `count` bytes (at most 1,024) of put_reserved(), which then
+  // needs no checks: the mask is not 0, the operation draws().
+  void reserve(uint32_t count) const;
+  void put_reserved(uint16_t offset, uint8_t mask) const;
   // Pixel (x, y) when it lies inside `clip`.
   void pixel(int32_t x, int32_t y, const Box& clip) const;
   // Pixels x1..x2 of row y, cut to `clip`: edge masks and whole bytes.

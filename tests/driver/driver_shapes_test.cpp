@@ -209,10 +209,20 @@ INSTANTIATE_TEST_SUITE_P(
 // lines inside the screen against the rule's own points.
 TEST_F(DriverTest, RandomLinesSetTheMidpointRulesPixels) {
   std::mt19937 random(1989);
-  for (int n = 0; n < 300; ++n) {
-    const int x1 = int(random() % 640), y1 = int(random() % 350);
-    const int x2 = std::clamp(x1 + int(random() % 81) - 40, 0, 639);
-    const int y2 = std::clamp(y1 + int(random() % 81) - 40, 0, 349);
+  for (int n = 0; n < 400; ++n) {
+    const int x1 = int(random() % 600) + 20, y1 = int(random() % 310) + 20;
+    int x2 = std::clamp(x1 + int(random() % 81) - 40, 0, 639);
+    int y2 = std::clamp(y1 + int(random() % 81) - 40, 0, 349);
+    // Every fourth line at 45 degrees and every fourth upright, in all
+    // directions and from every bit of a byte.
+    const int length = int(random() % 20), sx = random() % 2 ? 1 : -1, sy = random() % 2 ? 1 : -1;
+    if (n % 4 == 1) {
+      x2 = x1 + sx * length;
+      y2 = y1 + sy * length;
+    } else if (n % 4 == 2) {
+      x2 = x1;
+      y2 = y1 + sy * length;
+    }
     const bool open_end = n % 3 == 0;
     call(12, {0, 0, 639, 349});
     const int c = 1 + n % 6;  // 7 and 8 trade places in the colour map
