@@ -22,7 +22,6 @@ void to_screen(Vertex v, int16_t* y, int16_t* x) { shell::board_to_screen(v.y, v
 
 }  // namespace
 
-void eight_direction_rule(Vertex a, Vertex* b) { board::apply_angle_rule(a.y, a.x, &b->y, &b->x); }
 
 void board_line(Vertex a, Vertex b, uint8_t colour, uint8_t write_mode) {
   int16_t pair[4];
@@ -33,11 +32,10 @@ void board_line(Vertex a, Vertex b, uint8_t colour, uint8_t write_mode) {
   shell::show_cursor();
 }
 
-void segment(Vertex a, Vertex* b, uint8_t colour, int16_t width, uint8_t write_mode) {
-  eight_direction_rule(a, b);
+void segment(Vertex a, Vertex b, uint8_t colour, int16_t width, uint8_t write_mode) {
   int16_t pair[4];
   to_screen(a, &pair[0], &pair[1]);
-  to_screen(*b, &pair[2], &pair[3]);
+  to_screen(b, &pair[2], &pair[3]);
   shell::hide_cursor();
   screen::draw_wide_line(pair, colour, write_mode, width);
   shell::show_cursor();

@@ -5,6 +5,7 @@
 // services' byte: 0 or-drawing, 1 or 3 exclusive-or (drawing twice erases).
 #include <cstdint>
 
+#include "board/angle_rule.h"
 #include "board/pad_record.h"
 
 namespace display {
@@ -16,15 +17,17 @@ struct Vertex {
 
 // The angle rule (board/angle_rule.h) on a drawn segment: b is moved so
 // that a to b is horizontal, vertical or diagonal.
-void eight_direction_rule(Vertex a, Vertex* b);
+inline void eight_direction_rule(Vertex a, Vertex* b) {
+  board::apply_angle_rule(a.y, a.x, &b->y, &b->x);
+}
 
 // A one-pixel line from a to b (screen service 8).
 void board_line(Vertex a, Vertex b, uint8_t colour, uint8_t write_mode);
 
-// A wide line from a to b, `width` pixels wide (screen service 11), after
-// the eight-direction rule has moved b; the caller stores the moved b back
-// into its record.
-void segment(Vertex a, Vertex* b, uint8_t colour, int16_t width, uint8_t write_mode);
+// A wide line from a to b, `width` pixels wide (screen service 11); b is
+// where the eight-direction rule has put it (the point-record drawers apply
+// it and store it back into the record first).
+void segment(Vertex a, Vertex b, uint8_t colour, int16_t width, uint8_t write_mode);
 
 // An ellipse outline around `centre` with radii in pixels (screen service
 // 12); nothing when a radius is not positive.

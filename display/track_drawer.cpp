@@ -75,7 +75,7 @@ void draw_track_pair(uint16_t index, uint8_t write_mode) {
     // A fill record's word is its zone's identifier, not a net.
     if (first.point_kind() < board::kCopperFill && in_highlighted_net(first.reference_word()))
       colour ^= kHighlightBit;
-    segment(a, &b, colour, int16_t(first.width() / scale()), write_mode);
+    segment(a, b, colour, int16_t(first.width() / scale()), write_mode);
     return;
   }
   const int16_t radius = int16_t(first.width() / 2 / scale());
@@ -93,7 +93,7 @@ void draw_edge_segment(uint16_t index, uint8_t write_mode) {
   board::PointRecord first{}, second{};
   Vertex a{}, b{};
   if (!straightened_pair(board::kEdgeBuffer, index, &first, &second, &a, &b)) return;
-  segment(a, &b, colour_table()[kEdgeColourEntry], drawing_state().edge_line_width, write_mode);
+  segment(a, b, colour_table()[kEdgeColourEntry], drawing_state().edge_line_width, write_mode);
 }
 
 void draw_edges() {
@@ -105,7 +105,7 @@ void draw_zone_segment(uint16_t index, uint8_t write_mode) {
   board::PointRecord first{}, second{};
   Vertex a{}, b{};
   if (!straightened_pair(board::kZoneBuffer, index, &first, &second, &a, &b)) return;
-  segment(a, &b, colour_table()[kLayerColourEntry + first.layer_code()],
+  segment(a, b, colour_table()[kLayerColourEntry + first.layer_code()],
           drawing_state().zone_line_width, write_mode);
 }
 

@@ -134,30 +134,13 @@ uint8_t edge_mask(int32_t first, int32_t last) {
 }
 }  // namespace
 
-uint16_t row_offset(int32_t y) {
-  static const auto kTable = [] {
-    struct Rows {
-      uint16_t start[kScreenMaxY + 1];
-    } rows{};
-    for (int r = 0; r <= kScreenMaxY; ++r) rows.start[r] = uint16_t(r * kBytesPerRow);
-    return rows;
-  }();
-  return kTable.start[y];
-}
+
+namespace pixels_detail {
+EndingOperation g_ending;
+}  // namespace pixels_detail
 
 namespace {
-// The end of the last operation (the card back to all planes, write mode 0
-// and the or function) waits until the next operation needs other
-// registers, anything else reaches for the card, or the driver call
-// returns: operations in a row with the same planes and function, such as
-// a list of lines in one colour, program the card once. Nothing else
-// reaches the card during a driver call, so whenever anyone can look, the
-// card is as with every end written at once.
-struct EndingOperation {
-  bool pending = false;
-  uint8_t planes = 0, function = 0;
-};
-EndingOperation g_ending;
+using pixels_detail::g_ending;
 
 void finish_operation() {
   if (!g_ending.pending) return;
@@ -171,24 +154,14 @@ void end_drawing_operations() {
   g_pending.flush();
 }
 
-PlaneOp::PlaneOp(uint8_t planes, uint8_t function)
-    : planes_(planes), function_(function), invert_(function == kFunctionAnd ? 0xFF : 0x00) {
-  if (g_ending.pending && g_ending.planes == planes && g_ending.function == function) {
-    g_ending.pending = false;  // the card holds these registers still
-    return;
-  }
+void PlaneOp::program_card() const {
   finish_operation();
-  program({{kMapMask, planes}}, {{kDataRotate, function}});
+  program({{kMapMask, planes_}}, {{kDataRotate, function_}});
 }
 
-PlaneOp PlaneOp::pen() { return PlaneOp(state().hardware_colour, state().draw_function); }
 PlaneOp PlaneOp::clear() { return PlaneOp(kAllPlanes, kFunctionAnd); }
 PlaneOp PlaneOp::invert() { return PlaneOp(kAllPlanes, kFunctionXor); }
 
-PlaneOp::~PlaneOp() {
-  if (!active_) return;
-  g_ending = {true, planes_, function_};
-}
 
 // The and function keeps what the data has set: clear with the inverted mask.
 uint8_t PlaneOp::data_for(uint8_t mask) const { return uint8_t(mask ^ invert_); }

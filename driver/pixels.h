@@ -12,7 +12,22 @@ namespace grdrva {
 constexpr uint16_t kBytesPerRow = 80;
 
 // Byte offset of the first pixel of a screen row.
-uint16_t row_offset(int32_t y);
+inline uint16_t row_offset(int32_t y) { return uint16_t(y * kBytesPerRow); }
+
+namespace pixels_detail {
+// The end of the last operation (the card back to all planes, write mode 0
+// and the or function) waits until the next operation needs other
+// registers, anything else reaches for the card, or the driver call
+// returns: operations in a row with the same planes and function, such as
+// a list of lines in one colour, program the card once. Nothing else
+// reaches the card during a driver call, so whenever anyone can look, the
+// card is as with every end written at once.
+struct EndingOperation {
+  bool pending = false;
+  uint8_t planes = 0, function = 0;
+};
+extern EndingOperation g_ending;
+}  // namespace pixels_detail
 
 // One drawing operation. The constructor programs the card; after the
 // destructor the card goes back to write mode 0, function or, all planes:
@@ -21,7 +36,7 @@ uint16_t row_offset(int32_t y);
 class PlaneOp {
  public:
   // Draws with the hardware colour and draw function of the driver state.
-  static PlaneOp pen();
+  static PlaneOp pen() { return PlaneOp(state().hardware_colour, state().draw_function); }
   // All four planes with the and function: masked pixels become colour 0.
   static PlaneOp clear();
   // All four planes with exclusive-or: colour c becomes 15 - c.
@@ -33,7 +48,9 @@ class PlaneOp {
       : planes_(other.planes_), function_(other.function_), invert_(other.invert_) {
     other.active_ = false;
   }
-  ~PlaneOp();
+  ~PlaneOp() {
+    if (active_) pixels_detail::g_ending = {true, planes_, function_};
+  }
 
   // Changes the pixels of `mask` in the byte at `offset`.
   void put(uint16_t offset, uint8_t mask) const;
@@ -57,7 +74,17 @@ class PlaneOp {
   void bits(int32_t x, int32_t y, const uint8_t* row, int bytes, const Box& clip) const;
 
  private:
-  PlaneOp(uint8_t planes, uint8_t function);
+  PlaneOp(uint8_t planes, uint8_t function)
+      : planes_(planes), function_(function), invert_(function == kFunctionAnd ? 0xFF : 0x00) {
+    pixels_detail::EndingOperation& ending = pixels_detail::g_ending;
+    if (ending.pending && ending.planes == planes && ending.function == function) {
+      ending.pending = false;  // the card holds these registers still
+      return;
+    }
+    program_card();
+  }
+  // Ends the last operation and programs the card for this one.
+  void program_card() const;
   // The CPU data that changes the pixels of `mask` with this operation's function.
   uint8_t data_for(uint8_t mask) const;
   uint8_t planes_;
