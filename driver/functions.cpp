@@ -216,6 +216,38 @@ uint32_t dispatch(int number, const Args& a) {
   return 0;
 }
 
+// Lines, thick lines, ellipses and the colour with all their words: what
+// dispatch() does with them, without its checks for words left out. False
+// for any other call.
+bool run_frequent_call(uint16_t number, const uint8_t* words, int count) {
+  auto num = [words](int i) {
+    int16_t v;
+    std::memcpy(&v, words + 2 * i, 2);
+    return v;
+  };
+  switch (number) {
+    case 34:
+      if (count != 1) return false;
+      if (uint16_t(num(0)) <= 15) set_logical_colour(uint8_t(num(0)));
+      return true;
+    case 42:
+    case 46:
+      if (count != 4) return false;
+      draw_line(num(0), num(1), num(2), num(3), number == 42 ? LineStyle::kSolid : variant_style());
+      return true;
+    case 80:
+      if (count != 5) return false;
+      draw_ellipse(num(0), num(1), num(2), num(3), num(4) != 0);
+      return true;
+    case 88:
+      if (count != 6) return false;
+      draw_thick_line(num(0), num(1), num(2), num(3), num(4), num(5));
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The calls of a list in order; stops at a call that does not fit in the
 // list, an unknown function or a list inside the list.
 uint32_t run_call_list(dos::FarPtr list, uint16_t words) {
@@ -231,8 +263,10 @@ uint32_t run_call_list(dos::FarPtr list, uint16_t words) {
     const uint16_t number = dos::peek16(first);
     if (!known_function(number) || number == kCallList) break;
     if constexpr (std::endian::native == std::endian::little) {
-      // The list's little-endian words are the host's: read in place.
-      dispatch(number, Args{first + 2, count - 1});
+      // The list's little-endian words are the host's: read in place, the
+      // calls a redraw makes most straight from the list.
+      if (!run_frequent_call(number, first + 2, count - 1))
+        dispatch(number, Args{first + 2, count - 1});
     } else {
       for (uint16_t k = 0; k < count; ++k) call[k] = dos::peek16(first + 2 * k);
       dispatch(number, Args{call + 1, count - 1});
