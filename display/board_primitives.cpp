@@ -51,6 +51,19 @@ void board_ellipse(Vertex centre, int16_t x_radius, int16_t y_radius, uint8_t co
   shell::show_cursor();
 }
 
+void board_rings(Vertex centre, int16_t radius, int rings, uint8_t colour, uint8_t write_mode) {
+  if (radius <= 0) return;
+  int16_t y, x;
+  to_screen(centre, &y, &x);
+  for (int ring = 0; ring < rings; ++ring) {
+    const int16_t r = int16_t(radius - ring);
+    if (r <= 0) break;
+    shell::hide_cursor();
+    screen::draw_ellipse(x, y, r, r, colour, write_mode);
+    shell::show_cursor();
+  }
+}
+
 int16_t pad_corner_offset(int16_t dimension, int16_t numerator) {
   const int32_t product = int32_t(dimension) * numerator;
   int32_t quotient = product / kPadTemplateDivisor;

@@ -33,6 +33,10 @@ void segment(Vertex a, Vertex b, uint8_t colour, int16_t width, uint8_t write_mo
 // 12); nothing when a radius is not positive.
 void board_ellipse(Vertex centre, int16_t x_radius, int16_t y_radius, uint8_t colour,
                    uint8_t write_mode);
+// `rings` circles around `centre`, of radius `radius`, one pixel less,
+// and so on, as board_ellipse draws each (none of a radius not positive);
+// the centre is mapped once.
+void board_rings(Vertex centre, int16_t radius, int rings, uint8_t colour, uint8_t write_mode);
 
 // `dimension` x `numerator` / 20 rounded to the nearest mil, halves away
 // from zero: for a numerator of +-10 the corner offset of a rectangular pad,

@@ -80,8 +80,7 @@ void draw_track_pair(uint16_t index, uint8_t write_mode) {
   }
   const int16_t radius = int16_t(first.width() / 2 / scale());
   const uint8_t colour = via_colour(first.point_kind());
-  for (int ring = 0; ring < kViaRings; ++ring)
-    board_ellipse(a, int16_t(radius - ring), int16_t(radius - ring), colour, write_mode);
+  board_rings(a, radius, kViaRings, colour, write_mode);
 }
 
 void draw_tracks() {

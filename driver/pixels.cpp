@@ -241,13 +241,23 @@ void PlaneOp::span_inside(int32_t y, int32_t x1, int32_t x2) const {
   // between, the last; a long run of whole bytes goes to the card as one.
   put_reserved(uint16_t(row + first), edge_mask(x1, 7));
   const int32_t between = last - first - 1;
-  if (between > kShortRun) {
-    g_pending.flush();
-    ega::modify_span(uint16_t(row + first + 1), uint16_t(between), data_for(0xFF));
-  } else {
-    for (int32_t b = first + 1; b < last; ++b) put_reserved(uint16_t(row + b), 0xFF);
+  if (between == 1) {
+    put_reserved(uint16_t(row + first + 1), 0xFF);
+  } else if (between > 1) {
+    whole_bytes(uint16_t(row + first + 1), between);
   }
   put_reserved(uint16_t(row + last), edge_mask(0, x2));
+}
+
+// The whole bytes between the edges of a span, from `offset` on: a long run
+// goes to the card as one.
+[[gnu::noinline]] void PlaneOp::whole_bytes(uint16_t offset, int32_t count) const {
+  if (count > kShortRun) {
+    g_pending.flush();
+    ega::modify_span(offset, uint16_t(count), data_for(0xFF));
+    return;
+  }
+  for (int32_t b = 0; b < count; ++b) put_reserved(uint16_t(offset + b), 0xFF);
 }
 
 void PlaneOp::block(int32_t y1, int32_t y2, int32_t x1, int32_t x2, const Box& clip) const {

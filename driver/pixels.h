@@ -83,6 +83,7 @@ class PlaneOp {
     }
     program_card();
   }
+  void whole_bytes(uint16_t offset, int32_t count) const;
   // Ends the last operation and programs the card for this one.
   void program_card() const;
   // The CPU data that changes the pixels of `mask` with this operation's function.
