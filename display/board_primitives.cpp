@@ -109,7 +109,8 @@ void pad_shape(board::PadRecord pad, uint8_t colour, uint8_t write_mode) {
           {kPadTemplateHalf, -kPadTemplateHalf},
           {-kPadTemplateHalf, -kPadTemplateHalf}};
       int16_t points[2 * kPadOutlinePoints + 2];
-      for (int i = 0; i < kPadOutlinePoints; ++i) {
+      // The last corner closes the outline on the first: the same point.
+      for (int i = 0; i + 1 < kPadOutlinePoints; ++i) {
         int16_t dy = pad_corner_offset(vertical, kTemplate[i][0]);
         int16_t dx = pad_corner_offset(horizontal, kTemplate[i][1]);
         for (uint8_t t = 0; t < turns; ++t) {
@@ -120,6 +121,8 @@ void pad_shape(board::PadRecord pad, uint8_t colour, uint8_t write_mode) {
         to_screen(Vertex{int16_t(centre.y + dy), int16_t(centre.x + dx)}, &points[2 * i],
                   &points[2 * i + 1]);
       }
+      points[2 * kPadOutlinePoints - 2] = points[0];
+      points[2 * kPadOutlinePoints - 1] = points[1];
       points[2 * kPadOutlinePoints] = int16_t(screen::kPointListEnd);
       points[2 * kPadOutlinePoints + 1] = 0;
       shell::hide_cursor();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "driver_state.h"
 #include "int_math.h"
@@ -138,24 +139,25 @@ void draw_grid_dots(int16_t spacing, int16_t x_offset, int16_t y_offset) {
   const int16_t rows = int16_t(int16_t(s.window.y2 - s.window.y1 - y_offset) / spacing + 1);
   if (columns <= 0 || rows <= 0) return;
   const PlaneOp op = PlaneOp::pen();
+  // The bytes of one row of dots, the same for every row: dots that share
+  // a byte go out in one write.
+  struct DotByte {
+    int32_t byte;
+    uint8_t mask;
+  };
+  std::vector<DotByte> dot_bytes;
+  for (int32_t i = 0; i < columns; ++i) {
+    const int32_t sx = screen_x(int32_t(s.window.x1) + x_offset + i * spacing);
+    if (sx < s.clip.x1 || sx > s.clip.x2) continue;
+    if (dot_bytes.empty() || dot_bytes.back().byte != (sx >> 3))
+      dot_bytes.push_back({sx >> 3, 0});
+    dot_bytes.back().mask = uint8_t(dot_bytes.back().mask | (0x80 >> (sx & 7)));
+  }
   for (int32_t j = 0; j < rows; ++j) {
     const int32_t sy = screen_y(int32_t(s.window.y1) + y_offset + j * spacing);
     if (sy < s.clip.y1 || sy > s.clip.y2) continue;
     const uint16_t row = row_offset(sy);
-    // Dots that share a byte go out in one write.
-    int32_t byte = -1;
-    uint8_t mask = 0;
-    for (int32_t i = 0; i < columns; ++i) {
-      const int32_t sx = screen_x(int32_t(s.window.x1) + x_offset + i * spacing);
-      if (sx < s.clip.x1 || sx > s.clip.x2) continue;
-      if ((sx >> 3) != byte) {
-        if (byte >= 0) op.put(uint16_t(row + byte), mask);
-        byte = sx >> 3;
-        mask = 0;
-      }
-      mask |= uint8_t(0x80 >> (sx & 7));
-    }
-    if (byte >= 0) op.put(uint16_t(row + byte), mask);
+    for (const DotByte& d : dot_bytes) op.put(uint16_t(row + d.byte), d.mask);
   }
 }
 
