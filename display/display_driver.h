@@ -110,15 +110,6 @@ struct CallList {
 extern CallList g_list;
 }  // namespace detail
 
-// call_driver of the colour (function 34) and of the draw mode (68 or 70),
-// left out at once when the driver is known to hold them.
-inline void set_driver_colour(uint16_t colour) {
-  if (detail::g_pen.colour != int16_t(colour)) call_driver(kDriverSetColour, {colour});
-}
-inline void set_driver_mode(DriverFunction xor_or_or) {
-  if (detail::g_pen.mode != int16_t(xor_or_or)) call_driver(xor_or_or, {});
-}
-
 // While one lives, drawing calls whose result nobody reads (lines, shapes,
 // colour, mode, window, origin, divisor, clears and fills) are gathered and
 // the driver runs them as one list: when the list is full, before any other
@@ -139,29 +130,64 @@ void send_driver_calls();
 // whose result nobody reads (lines, thick lines, ellipses), put straight
 // into the list while a batch is open. The words come as arguments, so that
 // each goes from a register into the list.
+namespace detail {
+// Appends a call to the open list when there is one with room for it;
+// false (nothing done) otherwise.
 template <class... Words>
-inline uint32_t draw_call(DriverFunction function, Words... words) {
+inline bool gather(DriverFunction function, Words... words) {
   constexpr std::size_t n = sizeof...(Words);
   static_assert(n < 8, "a drawing call has a few argument words");
-  detail::CallList& list = detail::g_list;
-  if (list.depth > 0 && !list.unsupported && list.host != nullptr &&
-      list.words + 2 + n <= kCallListWords) {
-    uint8_t* at = list.host + 2 * list.words;
-    auto put = [&at](uint16_t v) {
-      if constexpr (std::endian::native == std::endian::little)
-        std::memcpy(at, &v, 2);  // the list's words are little-endian
-      else
-        dos::poke16(at, v);
-      at += 2;
-    };
-    put(uint16_t(n + 1));
-    put(function);
-    (put(uint16_t(words)), ...);
-    list.words = uint16_t(list.words + 2 + n);
-    ++list.calls;
-    return 0;
-  }
+  CallList& list = g_list;
+  if (list.depth <= 0 || list.unsupported || list.host == nullptr ||
+      list.words + 2 + n > kCallListWords)
+    return false;
+  uint8_t* at = list.host + 2 * list.words;
+  auto put = [&at](uint16_t v) {
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(at, &v, 2);  // the list's words are little-endian
+    else
+      dos::poke16(at, v);
+    at += 2;
+  };
+  put(uint16_t(n + 1));
+  put(function);
+  (put(uint16_t(words)), ...);
+  list.words = uint16_t(list.words + 2 + n);
+  ++list.calls;
+  return true;
+}
+}  // namespace detail
+
+// call_driver of a drawing call that leaves the colour and mode alone and
+// whose result nobody reads (lines, thick lines, ellipses), put straight
+// into the list while a batch is open. The words come as arguments, so that
+// each goes from a register into the list.
+template <class... Words>
+inline uint32_t draw_call(DriverFunction function, Words... words) {
+  if (detail::gather(function, words...)) return 0;
   return call_driver(function, {uint16_t(words)...});
+}
+
+// call_driver of the colour (function 34) and of the draw mode (68 or 70),
+// left out at once when the driver is known to hold them, and gathered as
+// call_driver would gather them.
+inline void set_driver_colour(uint16_t colour) {
+  detail::KnownPen& pen = detail::g_pen;
+  if (pen.colour == int16_t(colour)) return;
+  if (colour <= 15 && detail::gather(kDriverSetColour, colour)) {
+    pen.colour = int16_t(colour);
+    return;
+  }
+  call_driver(kDriverSetColour, {colour});
+}
+inline void set_driver_mode(DriverFunction xor_or_or) {
+  detail::KnownPen& pen = detail::g_pen;
+  if (pen.mode == int16_t(xor_or_or)) return;
+  if (detail::gather(xor_or_or)) {
+    pen.mode = int16_t(xor_or_or);
+    return;
+  }
+  call_driver(xor_or_or, {});
 }
 
 // Far address of `offset` in the scratch block (null before the first load).
