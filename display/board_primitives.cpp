@@ -110,6 +110,7 @@ void pad_shape(board::PadRecord pad, uint8_t colour, uint8_t write_mode) {
           {-kPadTemplateHalf, -kPadTemplateHalf}};
       int16_t points[2 * kPadOutlinePoints + 2];
       // The last corner closes the outline on the first: the same point.
+      Vertex corners[kPadOutlinePoints - 1];
       for (int i = 0; i + 1 < kPadOutlinePoints; ++i) {
         int16_t dy = pad_corner_offset(vertical, kTemplate[i][0]);
         int16_t dx = pad_corner_offset(horizontal, kTemplate[i][1]);
@@ -118,8 +119,22 @@ void pad_shape(board::PadRecord pad, uint8_t colour, uint8_t write_mode) {
           dy = dx;
           dx = int16_t(-old_dy);
         }
-        to_screen(Vertex{int16_t(centre.y + dy), int16_t(centre.x + dx)}, &points[2 * i],
-                  &points[2 * i + 1]);
+        corners[i] = Vertex{int16_t(centre.y + dy), int16_t(centre.x + dx)};
+      }
+      // The screen maps rows and columns apart, so opposite corners give
+      // the rows and columns of all four.
+      to_screen(corners[0], &points[0], &points[1]);
+      to_screen(corners[2], &points[4], &points[5]);
+      for (int i : {1, 3}) {
+        const Vertex c = corners[i];
+        const bool y_known = c.y == corners[0].y || c.y == corners[2].y;
+        const bool x_known = c.x == corners[0].x || c.x == corners[2].x;
+        if (!y_known || !x_known) {
+          to_screen(c, &points[2 * i], &points[2 * i + 1]);
+          continue;
+        }
+        points[2 * i] = c.y == corners[0].y ? points[0] : points[4];
+        points[2 * i + 1] = c.x == corners[0].x ? points[1] : points[5];
       }
       points[2 * kPadOutlinePoints - 2] = points[0];
       points[2 * kPadOutlinePoints - 1] = points[1];
