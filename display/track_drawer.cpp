@@ -73,7 +73,8 @@ void draw_track_pair(uint16_t index, uint8_t write_mode) {
   if (first.layer_code() == second.layer_code()) {
     uint8_t colour = colour_table()[kLayerColourEntry + first.layer_code()];
     // A fill record's word is its zone's identifier, not a net.
-    if (first.point_kind() < board::kCopperFill && in_highlighted_net(first.reference_word()))
+    if (first.point_kind() < board::kCopperFill && drawing_state().highlighted_net != 0 &&
+        in_highlighted_net(first.reference_word()))
       colour ^= kHighlightBit;
     segment(a, b, colour, int16_t(first.width() / scale()), write_mode);
     return;

@@ -241,6 +241,11 @@ bool run_frequent_call(uint16_t number, const uint8_t* words, int count) {
       return true;
     case 88:
       if (count != 6) return false;
+      // A width up to 1 is a thin line, as draw_thick_line draws it.
+      if (num(4) <= 1) {
+        draw_line(num(0), num(1), num(2), num(3), LineStyle::kSolid);
+        return true;
+      }
       draw_thick_line(num(0), num(1), num(2), num(3), num(4), num(5));
       return true;
     default:
