@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "display/display_driver.h"
@@ -258,6 +259,82 @@ INSTANTIATE_TEST_SUITE_P(
         PenChangeCase{"XorCalledDirectly",
                       [] { display::call_driver(display::kDriverXorMode, {}); }}),
     [](const testing::TestParamInfo<PenChangeCase>& p) { return std::string(p.param.name); });
+
+// The screen, latches and registers as a snapshot.
+struct Card {
+  std::vector<uint8_t> planes;
+  uint8_t latches[4];
+  ega::RegisterFile registers;
+};
+Card card() {
+  Card c;
+  for (int p = 0; p < 4; ++p) c.planes.insert(c.planes.end(), ega::plane(p), ega::plane(p) + 28000);
+  ega::read_latches(c.latches);
+  c.registers = ega::register_file();
+  return c;
+}
+
+// A little of everything a redraw sends: lines in two colours and both
+// modes, thick lines, ellipses, a polyline.
+void mixed_drawing() {
+  const int16_t a[4] = {40, 10, 200, 300}, b[4] = {41, 10, 41, 300}, c[4] = {60, 20, 140, 100};
+  screen::draw_line(a, 2, 0);
+  screen::draw_line(b, 4, 1);
+  screen::draw_wide_line(c, 9, 0, 1);
+  screen::draw_wide_line(c, 3, 0, 5);
+  screen::draw_ellipse(320, 150, 12, 7, 5, 0);
+  screen::draw_ellipse(320, 150, 12, 7, 6, 1);
+  const int16_t outline[] = {100, 400, 100, 500, 160, 500, 160, 400, 100, 400,
+                             int16_t(screen::kPointListEnd), 0};
+  screen::draw_polyline(outline, 10, 0);
+}
+
+// Catches gathered calls that draw otherwise than the same calls one by
+// one, reach the card late for a reader of pixels, or leave other latches
+// or registers.
+TEST_F(ScreenServices, GatheredCallsDrawAsTheCallsOneByOne) {
+  mixed_drawing();
+  const Card one_by_one = card();
+  screen::clear_area(0);
+  {
+    const display::DriverCallBatch batch;
+    mixed_drawing();
+    EXPECT_EQ(screen::read_pixel(10, 40), 2);  // sends what was gathered first
+    mixed_drawing();
+  }
+  screen::clear_area(0);
+  {
+    const display::DriverCallBatch batch;
+    mixed_drawing();
+  }
+  const Card gathered = card();
+  EXPECT_TRUE(one_by_one.planes == gathered.planes);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(one_by_one.latches[p], gathered.latches[p]) << p;
+  EXPECT_TRUE(one_by_one.registers == gathered.registers);
+}
+
+// Catches a list the driver does not run being lost: its calls go to the
+// driver one by one, and later batches still draw.
+TEST_F(ScreenServices, ListTheDriverStopsAtIsRunCallByCall) {
+  const int16_t first[4] = {100, 40, 100, 80}, second[4] = {120, 40, 120, 80};
+  {
+    const display::DriverCallBatch batch;
+    screen::draw_line(first, 2, 0);
+    screen::draw_line(second, 2, 0);
+    // The first gathered call (the draw mode) made unknown to the driver:
+    // it runs nothing of the list.
+    uint8_t* list = display::scratch_bytes(display::kCallListOffset, 2 * display::kCallListWords);
+    ASSERT_NE(list, nullptr);
+    list[2] = 1;  // an odd function number
+  }
+  EXPECT_EQ(ega::pixel(60, 120), 2);
+  const int16_t third[4] = {140, 40, 140, 80};
+  {
+    const display::DriverCallBatch batch;
+    screen::draw_line(third, 4, 0);
+  }
+  EXPECT_EQ(ega::pixel(60, 140), 4);
+}
 
 struct TextBoxCase {
   const char* name;
