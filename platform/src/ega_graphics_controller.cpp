@@ -159,6 +159,21 @@ WritePlan make_write_plan(const GraphicsController& g) {
       plan.flip_by_source = mask;
       break;
   }
+  if (plan.write_mode == 0 && plan.rotate_count == 0) {
+    for (int p = 0; p < 4; ++p) {
+      auto byte = [p](uint32_t v) { return uint8_t(v >> (8 * p)); };
+      const bool plain = byte(plan.data_planes) == 0xFF && byte(plan.constant) == 0x00;
+      const bool adds = byte(plan.keep_by_source) == 0x00 && byte(plan.keep_always) == 0xFF;
+      if (!plain || !adds) continue;
+      if (byte(plan.flip_by_source) == 0x00) {
+        plan.plane_form[p] = WritePlan::kOr;
+        plan.plane_mask[p] = byte(plan.set_by_source);
+      } else if (byte(plan.set_by_source) == 0x00) {
+        plan.plane_form[p] = WritePlan::kXor;
+        plan.plane_mask[p] = byte(plan.flip_by_source);
+      }
+    }
+  }
   return plan;
 }
 

@@ -140,32 +140,30 @@ void modify_list(const uint32_t* entries, uint32_t count) {
       c.latches[p] = plane[last];
       continue;
     }
-    const PlanePlan q = plane_plan(plan, p);
-    const uint8_t bit = uint8_t(1 << p);
-    auto source = [&](uint8_t v) -> uint8_t {
-      if (plan.write_mode == 2) return v & bit ? 0xFF : 0x00;
-      return uint8_t((detail::rotate_right(v, rotation) & q.data_mask) | q.constant);
-    };
     // Every byte but the last, then the last with its latch taken first.
     auto run = [&](auto apply) {
       modify_plane(plane, entries, count - 1, apply);
       c.latches[p] = plane[last];
       plane[last] = apply(plane[last], last_value);
     };
-    const bool plain_source = plan.write_mode != 2 && rotation == 0 && q.data_mask == 0xFF &&
-                              q.constant == 0x00;
-    const bool adds = q.keep_by == 0x00 && q.keep_always == 0xFF;
-    if (plain_source && adds && q.flip_by == 0x00) {
-      // The or function: the data's bits (under the bit mask) are set.
-      const uint8_t mask = q.set_by;
-      run([mask](uint8_t b, uint8_t v) { return uint8_t(b | (v & mask)); });
-    } else if (plain_source && adds && q.set_by == 0x00) {
-      // Exclusive-or: the data's bits (under the bit mask) flip.
-      const uint8_t mask = q.flip_by;
-      run([mask](uint8_t b, uint8_t v) { return uint8_t(b ^ (v & mask)); });
-    } else {
-      run([&](uint8_t b, uint8_t v) { return q.apply(b, source(v)); });
+    const uint8_t mask = plan.plane_mask[p];
+    switch (plan.plane_form[p]) {
+      case detail::WritePlan::kOr:
+        run([mask](uint8_t b, uint8_t v) { return uint8_t(b | (v & mask)); });
+        continue;
+      case detail::WritePlan::kXor:
+        run([mask](uint8_t b, uint8_t v) { return uint8_t(b ^ (v & mask)); });
+        continue;
+      case detail::WritePlan::kGeneral:
+        break;
     }
+    const PlanePlan q = plane_plan(plan, p);
+    const uint8_t bit = uint8_t(1 << p);
+    auto source = [&](uint8_t v) -> uint8_t {
+      if (plan.write_mode == 2) return v & bit ? 0xFF : 0x00;
+      return uint8_t((detail::rotate_right(v, rotation) & q.data_mask) | q.constant);
+    };
+    run([&](uint8_t b, uint8_t v) { return q.apply(b, source(v)); });
   }
   if (map != 0) c.mark_written();
 }

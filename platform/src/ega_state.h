@@ -84,6 +84,13 @@ struct WritePlan {
   uint8_t rotate_count = 0;
   uint32_t data_planes = 0, constant = 0;
   uint32_t keep_by_source = 0, keep_always = 0, set_by_source = 0, flip_by_source = 0;
+  // Per plane, what a read-modify-write with data d makes of its byte b
+  // when that is one of the two simple forms (write mode 0, no rotation, no
+  // set/reset on the plane, the or or the exclusive-or function):
+  // b | (d & mask) or b ^ (d & mask); kGeneral for anything else.
+  enum PlaneForm : uint8_t { kGeneral, kOr, kXor };
+  PlaneForm plane_form[4] = {kGeneral, kGeneral, kGeneral, kGeneral};
+  uint8_t plane_mask[4] = {0, 0, 0, 0};
 };
 WritePlan make_write_plan(const GraphicsController& g);
 
