@@ -119,6 +119,36 @@ void modify_plane(uint8_t* plane, const uint32_t* entries, uint32_t count, Apply
     b = apply(b, entry_value(entries[i]));
   }
 }
+
+// The list on the planes of a two-plane map mask whose planes both take the
+// or function with the same mask (a drawing colour of two planes): each
+// entry read once for both. False, nothing done, for any other case.
+bool two_or_planes(detail::Card& c, const detail::WritePlan& plan, uint8_t map,
+                   const uint32_t* entries, uint32_t count) {
+  int planes[2], n = 0;
+  for (int p = 0; p < 4; ++p) {
+    if (((map >> p) & 1) == 0) continue;
+    if (n == 2 || plan.plane_form[p] != detail::WritePlan::kOr) return false;
+    planes[n++] = p;
+  }
+  if (n != 2 || plan.plane_mask[planes[0]] != plan.plane_mask[planes[1]]) return false;
+  const uint8_t mask = plan.plane_mask[planes[0]];
+  uint8_t* const a = c.planes[planes[0]];
+  uint8_t* const b = c.planes[planes[1]];
+  for (uint32_t i = 0; i + 1 < count; ++i) {
+    const uint16_t o = entry_offset(entries[i]);
+    const uint8_t v = uint8_t(entry_value(entries[i]) & mask);
+    a[o] = uint8_t(a[o] | v);
+    b[o] = uint8_t(b[o] | v);
+  }
+  // The latches hold the last byte as its read found it.
+  const uint16_t last = entry_offset(entries[count - 1]);
+  const uint8_t v = uint8_t(entry_value(entries[count - 1]) & mask);
+  for (int p = 0; p < 4; ++p) c.latches[p] = c.planes[p][last];
+  a[last] = uint8_t(a[last] | v);
+  b[last] = uint8_t(b[last] | v);
+  return true;
+}
 }  // namespace
 
 void modify_list(const uint32_t* entries, uint32_t count) {
@@ -129,6 +159,12 @@ void modify_list(const uint32_t* entries, uint32_t count) {
   const uint16_t last = entry_offset(entries[count - 1]);
   const uint8_t last_value = entry_value(entries[count - 1]);
   const uint8_t rotation = plan.rotate_count & 7;
+  if (map == 0x0F || map == 0) {
+    // Nothing special: each plane in turn below.
+  } else if (two_or_planes(c, plan, map, entries, count)) {
+    c.mark_written();
+    return;
+  }
   // What a plane receives depends on its own latch only, so the planes can
   // go one after the other; within a plane the bytes go in order, and a
   // later entry for the same offset reads what the earlier one wrote. The
