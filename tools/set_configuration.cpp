@@ -11,6 +11,11 @@
 // 1,419 bytes of the block, searched for only in the parts of the file that
 // are loaded (a build with debugging data carries a second copy of the
 // image there, which the overlay never reads).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +75,36 @@ bool apply(config::ConfigurationArea area, const std::string& setting) {
   return false;
 }
 
+// `bytes` as the new contents of `path`, through a temporary file beside it.
+bool replace_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+  struct stat old_file {};
+  const mode_t mode = ::stat(path.c_str(), &old_file) == 0 ? (old_file.st_mode & 07777) : 0644;
+  const std::string temporary = path + ".new";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode) == 0;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += size_t(n);
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the directory.
+  const std::string::size_type slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +114,10 @@ int main(int argc, char** argv) {
   }
   const std::string path = argv[1];
   std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "set_configuration: cannot read %s\n", path.c_str());
+    return 1;
+  }
   std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), {});
   const long at = find_stored_block(file);
   if (at < 0) {
@@ -92,13 +131,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // Written beside the file and renamed over it, so a failure leaves it whole.
-  const std::string temporary = path + ".new";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-  out.close();
-  if (!out || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  // Written beside the file, flushed to the disk and renamed over it, so
+  // that neither a failure nor a crash leaves it half written; the new file
+  // keeps the old one's permissions.
+  if (!replace_file(path, file)) {
     std::fprintf(stderr, "set_configuration: cannot write %s\n", path.c_str());
     return 1;
   }
