@@ -3,10 +3,14 @@
 // the same lines, pad rectangles and rings drawn with Bresenham's rule into
 // a linear 640 x 350 byte frame. The reported time is the redraw's; "ratio"
 // is redraw time over reference time. Beside it, the conversion of the
-// redrawn planes into the window's texture, against the redraw.
+// redrawn planes into the window's texture, against the redraw; and the
+// redraw of the same board with tracks that name pads and one net
+// highlighted, against the same reference.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "board/board_walk.h"
 #include "board/module_record.h"
 #include "display/board_redraw.h"
+#include "display/item_drawers.h"
 #include "platform/machine.h"
 #include "shell/cursor_view.h"
 #include "shell/editor_fixture.h"
@@ -92,6 +97,42 @@ void build_dense_board() {
                           board::PointValue{board::track_flags(k ? 1 : 0, kind, on),
                                             uint8_t(via ? 60 : 12), ys[k], xs[k], 0});
     }
+  }
+}
+
+constexpr int kNets = 40;  // net names N0 .. N39 over the pads of the wired board
+
+// The module record whose anchor lies nearest (y, x) on the grid of
+// build_dense_board, or the last one when the grid ends before.
+uint16_t module_near(const std::vector<uint16_t>& modules, int16_t y, int16_t x) {
+  const int row = std::max(0, (y - 300 + kModulePitch / 2) / kModulePitch);
+  const int col = std::clamp((x - 300 + kModulePitch / 2) / kModulePitch, 0, kModulesPerRow - 1);
+  const size_t i = std::min(size_t(row) * kModulesPerRow + size_t(col), modules.size() - 1);
+  return modules[i];
+}
+
+// The dense board with nets: the pads get kNets net names in turn, and
+// every record of a track run takes as its reference word a pad of the
+// module nearest the run's start, as routed tracks do.
+void wire_dense_board() {
+  std::vector<uint16_t> modules;
+  int n = 0;
+  for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m)) {
+    modules.push_back(m);
+    for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p), ++n) {
+      char name[8];
+      std::snprintf(name, sizeof name, "N%d", n % kNets);
+      board::put_padded(board::pad_at(p).net_name(), name, board::kNetNameChars);
+    }
+  }
+  const uint16_t count = board::board_state().track_count;
+  for (uint16_t i = 0; i < count; i = uint16_t(i + kRunRecords)) {
+    const board::PointRecord start = board::point_record(board::kTrackBuffer, i);
+    const uint16_t m = module_near(modules, start.y(), start.x());
+    const uint16_t pad =
+        uint16_t(board::first_pad(m) + (i / kRunRecords) % kPadsPerModule * board::kPadRecordBytes);
+    for (uint16_t k = 0; k < kRunRecords && i + k < count; ++k)
+      board::point_record(board::kTrackBuffer, uint16_t(i + k)).set_reference_word(pad);
   }
 }
 
@@ -204,6 +245,40 @@ void BM_RedrawDenseBoard(benchmark::State& state) {
   state.counters["ratio"] = reference_seconds > 0 ? redraw_seconds / reference_seconds : 0;
 }
 
+// The redraw of the dense board whose tracks all name pads, with one net
+// highlighted: every same-layer track pair asks whether its pad is of the
+// highlighted net. "ratio" is redraw time over the same reference drawing.
+void BM_RedrawDenseBoardHighlighted(benchmark::State& state) {
+  show_dense_board();
+  wire_dense_board();
+  const uint16_t highlighted = board::first_pad(board::first_module());
+  display::drawing_state().highlighted_net = highlighted;
+  Frame frame;
+  double redraw_seconds = 0, reference_seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    display::redraw();
+    const auto t1 = Clock::now();
+    reference_draw(frame);
+    benchmark::DoNotOptimize(frame.bytes.data());
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    const double d = std::chrono::duration<double>(t1 - t0).count();
+    redraw_seconds += d;
+    reference_seconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(d);
+  }
+  int marked = 0;  // track records of the highlighted net
+  for (uint16_t i = 0; i < board::board_state().track_count; ++i)
+    marked +=
+        display::in_highlighted_net(board::point_record(board::kTrackBuffer, i).reference_word());
+  display::drawing_state().highlighted_net = 0;
+  state.counters["marked"] = marked;
+  state.counters["tracks"] = board::board_state().track_count;
+  state.counters["module_bytes"] = board::board_state().module_end;
+  state.counters["ratio"] = reference_seconds > 0 ? redraw_seconds / reference_seconds : 0;
+}
+
 // What the window does with a changed screen: the planes of the redrawn
 // board converted to the colours of its texture. "ratio" is conversion time
 // over redraw time; the reported time is the conversion's.
@@ -229,6 +304,7 @@ void BM_FrameUpload(benchmark::State& state) {
 
 BENCHMARK(BM_RedrawDenseBoard)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameUpload)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawDenseBoardHighlighted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

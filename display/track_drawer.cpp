@@ -3,6 +3,7 @@
 // eight-direction rule's second vertex is written back into the record, so
 // the records always hold what the screen shows.
 #include <cstring>
+#include <optional>
 
 #include "board/board_buffers.h"
 #include "board/board_walk.h"
@@ -85,6 +86,11 @@ void draw_track_pair(uint16_t index, uint8_t write_mode) {
 }
 
 void draw_tracks() {
+  // With a net highlighted every same-layer pair asks whether its reference
+  // word names a pad: the pads are looked up in an index for this pass
+  // (drawing writes track records only, never the module records).
+  std::optional<board::PadIndexScope> pads;
+  if (drawing_state().highlighted_net != 0) pads.emplace();
   const uint16_t count = board::board_state().track_count;
   for (uint16_t i = 0; i + 1 < count; ++i) draw_track_pair(i, 0);
 }

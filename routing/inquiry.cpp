@@ -7,6 +7,7 @@
 #include "board/board_buffers.h"
 #include "board/board_walk.h"
 #include "board/pad_hit_test.h"
+#include "board/pad_reference.h"
 #include "board/segment_hit_test.h"
 #include "display/item_drawers.h"
 #include "netlist/ratsnest.h"
@@ -76,6 +77,9 @@ void take_width(RouteParameter which, uint8_t width) {
 // their own: the picture in the other colour is removed by exclusive-or,
 // the new one or-drawn. Afterwards `net` is highlighted, or nothing is.
 void redraw_net(uint16_t net, bool highlighted) {
+  // Every track record's reference word is looked up as a pad, and nothing
+  // here writes the module records.
+  const board::PadIndexScope pads;
   static std::vector<uint16_t> segments;
   segments.clear();
   display::DrawingState& d = display::drawing_state();

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/pad_reference.h"
 #include "board_builder.h"
+#include "board_file_boards.h"
 
 namespace {
 
@@ -128,6 +132,90 @@ TEST_F(BoardWalk, OnlyPadRecordsArePadReferences) {
       {"past module end", 0x1234, false},
   };
   for (const auto& row : rows) EXPECT_EQ(board::is_pad_reference(row.offset), row.pad) << row.what;
+}
+
+// The first byte of every pad record the module and pad walks reach, one
+// flag per module-buffer offset.
+std::vector<bool> walked_pads() {
+  std::vector<bool> pads(65536);
+  for (uint16_t m = board::first_module(); m != board::kNoRecord; m = board::next_module(m))
+    for (uint16_t p = board::first_pad(m); p != board::kNoRecord; p = board::next_pad(m, p))
+      pads[p] = true;
+  return pads;
+}
+
+// is_pad_reference at every offset against `pads`.
+void expect_pad_answers(const std::vector<bool>& pads, const std::string& what) {
+  int wrong = 0;
+  uint32_t first_wrong = 0;
+  for (uint32_t o = 0; o < 65536; ++o)
+    if (board::is_pad_reference(uint16_t(o)) != pads[o] && wrong++ == 0) first_wrong = o;
+  EXPECT_EQ(wrong, 0) << what << ": first wrong answer at offset " << first_wrong;
+}
+
+// Catches a pad index that answers otherwise than the walk at any offset
+// (header, outline, name texts, inside a pad, past module end), one kept
+// after the modules were placed, removed, cleared or loaded while it was in
+// use, and one taken over by a later scope after section words were
+// rewritten in place (module end and the reordering count unchanged).
+TEST_F(BoardWalk, IndexedPadReferencesAnswerAsTheWalk) {
+  board::fill_board_header();
+  const std::vector<uint8_t> saved = test_support::file_image();  // a, b and c
+  uint16_t placed = 0;
+  const auto placed_header = [&] { return board::module_at(placed); };
+  struct Step {
+    const char* what;
+    bool while_indexed;  // the change is made while a scope lives
+    std::function<void()> change;
+    size_t pads;
+  };
+  const Step steps[] = {
+      {"as built", false, [] {}, 3},
+      {"a module placed", true,
+       [&] {
+         placed = test_support::add_module({0, 10, 0, 10, 1, 2, 4, 4});
+       },
+       3 + 4},
+      {"the first module removed", true,
+       [&] {
+         const uint16_t length = board::module_at(a).record_length();
+         ASSERT_TRUE(board::remove_module(a));
+         placed = uint16_t(placed - length);
+       },
+       4},
+      {"the pad section cut short in place", false,
+       [&] {
+         placed_header().set_word(board::ModuleHeader::kPadEnd,
+                                  uint16_t(placed_header().pad_end() - 24));
+       },
+       3},
+      {"the name texts dropped in place", false,
+       [&] {
+         placed_header().set_word(board::ModuleHeader::kNameTextEnd, placed_header().outline_end());
+       },
+       2 + 3},
+      {"the board cleared", true, [] { board::reset_board(); }, 0},
+      {"a board loaded", true,
+       [&] {
+         board::reset_board();
+         ASSERT_TRUE(board::load_board_image(saved, board::board_state()));
+       },
+       3},
+  };
+  for (const Step& step : steps) {
+    std::optional<board::PadIndexScope> earlier;
+    if (step.while_indexed) earlier.emplace();
+    step.change();
+    const std::vector<bool> pads = walked_pads();
+    EXPECT_EQ(size_t(std::count(pads.begin(), pads.end(), true)), step.pads) << step.what;
+    if (earlier) expect_pad_answers(pads, std::string(step.what) + ", scope made before");
+    {
+      const board::PadIndexScope scope;
+      expect_pad_answers(pads, std::string(step.what) + ", scope made after");
+    }
+    earlier.reset();
+    expect_pad_answers(pads, std::string(step.what) + ", no scope");
+  }
 }
 
 // Catches section walks that follow broken section words into the record's

@@ -340,6 +340,44 @@ INSTANTIATE_TEST_SUITE_P(
                     HighlightCase{"blank_names_match", 3, 4, uint8_t(kLayer0 ^ 8)}),
     case_name<HighlightCase>);
 
+// Catches a highlight that marks more or fewer tracks than those of the
+// highlighted pad's net, and a redraw that takes the pads over from an
+// earlier redraw: the pad section cut short in place (module end unchanged)
+// leaves the third pad's bytes, still on GND, outside it, so its track has
+// no net in the second redraw.
+TEST_F(BoardDrawing, HighlightMarksTheNetsTracksOnlyAndFollowsThePadSection) {
+  const char* nets[] = {"GND", "VCC", "GND"};
+  std::vector<PadSpec> pads;
+  for (int i = 0; i < 3; ++i)
+    pads.push_back(PadSpec{board::kCirclePad, 50, 50, 0, 1, -9000, int16_t(100 * i), nets[i]});
+  const uint16_t module = add_module({}, pads);
+  const uint16_t first = first_pad_reference(module);
+  auto pad = [&](int i) { return uint16_t(first + i * board::kPadRecordBytes); };
+  // One horizontal track per row of 20 pixels: pads 0, 1 and 2, then no net.
+  const uint16_t references[] = {pad(0), pad(1), pad(2), 0};
+  for (int t = 0; t < 4; ++t) {
+    const int16_t y = int16_t(100 * t - 150);
+    add_point(board::kTrackBuffer, board::track_flags(0, 0, 0), 10, y, -100, references[t]);
+    add_point(board::kTrackBuffer, board::track_flags(1, 0, 0), 1, y, 100, references[t]);
+  }
+  display::drawing_state().highlighted_net = pad(0);
+  const uint8_t marked = uint8_t(kLayer0 ^ 8);
+  const auto colours = [] {
+    std::vector<uint8_t> c;
+    for (int t = 0; t < 4; ++t) c.push_back(at({int16_t(20 * t - 30), 0}));
+    return c;
+  };
+  display::redraw_board_items();
+  EXPECT_EQ(colours(), (std::vector<uint8_t>{marked, kLayer0, marked, kLayer0}));
+
+  const board::ModuleHeader h = board::module_at(module);
+  h.set_word(board::ModuleHeader::kPadEnd, uint16_t(h.pad_end() - board::kPadRecordBytes));
+  screen::clear_area(0);
+  display::redraw_board_items();
+  EXPECT_EQ(colours(), (std::vector<uint8_t>{marked, kLayer0, kLayer0, kLayer0}));
+  display::drawing_state().highlighted_net = 0;
+}
+
 // Catches or-drawing replaced by plain writes: two crossing tracks on layers
 // in colours 1 and 2 must show 3 where they cross.
 TEST_F(BoardDrawing, OverlappingTracksCombineTheirColours) {

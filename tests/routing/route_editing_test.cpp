@@ -206,6 +206,37 @@ TEST_F(RouteEditing, HighlightChangesTheNetsColourAndBackRestores) {
   EXPECT_EQ(ega::pixel(x, y), 2);
 }
 
+// Catches Highlight that marks only the track under the cursor, or every
+// track with a net: tracks on other pads of the same net name change colour
+// with it, a track of another net keeps its own, both ways.
+TEST_F(RouteEditing, HighlightMarksEveryTrackOfTheNetAndOnlyThose) {
+  display::colour_table()[display::kLayerColourEntry] = 2;
+  const std::vector<uint16_t> p =
+      add_pads({{"GND", 3000, 500}, {"GND", 3000, 900}, {"VCC", 3000, 1300}});
+  const int16_t rows[] = {1000, 1200, 1400};  // tracks on pads 0, 1 and 2
+  for (int t = 0; t < 3; ++t)
+    add_tracks({{0, 0, 0, 25, rows[t], 1000, p[t]}, {1, 0, 0, 25, rows[t], 2000, p[t]}});
+  shell::cursor_view().cursor_enabled = false;
+  display::redraw();
+  const auto colours = [&] {
+    std::vector<uint8_t> c;
+    for (int16_t row : rows) {
+      int16_t y = 0, x = 0;
+      shell::board_to_screen(row, 1215, &y, &x);  // between grid dots
+      c.push_back(ega::pixel(x, y));
+    }
+    return c;
+  };
+  EXPECT_EQ(colours(), (std::vector<uint8_t>{2, 2, 2}));
+  routing_test::move_to(1000, 1500);
+  routing::routing_highlight();
+  EXPECT_EQ(display::drawing_state().highlighted_net, p[0]);
+  EXPECT_EQ(colours(), (std::vector<uint8_t>{2 ^ 8, 2 ^ 8, 2}));
+  routing_test::move_to(1300, 1500);  // empty space
+  routing::routing_highlight();
+  EXPECT_EQ(colours(), (std::vector<uint8_t>{2, 2, 2}));
+}
+
 }  // namespace
 
 namespace {
