@@ -6,17 +6,24 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "config/configuration_area.h"
 #include "display/board_redraw.h"
 #include "display/display_driver.h"
+#include "display/item_drawers.h"
 #include "display/screen_services.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "shell/bells.h"
 #include "shell/cursor_view.h"
 #include "shell/input.h"
 #include "shell/macros.h"
 #include "shell/menu_engine.h"
+#include "shell/menu_families.h"
+#include "shell/messages.h"
+#include "shell/readout.h"
+#include "shell/view_settings.h"
 #include "board/board_buffers.h"
 #include "shell/program_data.h"
 #include "shell/shell_state.h"
@@ -31,7 +38,42 @@ std::string events_path() {
 
 void remove_events_file() { std::remove(events_path().c_str()); }
 
+struct LoadedMenu {
+  shell::MenuDescriptor* menu;
+  shell::MenuDescriptor descriptor;
+  std::vector<shell::MessageRecord> records;  // title and items 0..item_count
+};
+
+std::vector<LoadedMenu> copy_menus() {
+  std::vector<LoadedMenu> copies;
+  for (const MenuFamily& family : kMenuFamilies) {
+    for (const shell::MenuTableEntry& e : family.tables()) {
+      LoadedMenu copy{e.menu, *e.menu, {}};
+      for (uint16_t k = 0; k <= copy.descriptor.item_count; ++k)
+        copy.records.push_back(*copy.descriptor.items[k]);
+      copies.push_back(std::move(copy));
+    }
+  }
+  return copies;
+}
+
+const std::vector<LoadedMenu>& loaded_menus() {
+  static const std::vector<LoadedMenu> copies = copy_menus();
+  return copies;
+}
+
+// Taken while the process starts, before any test has run an editor.
+[[maybe_unused]] const bool g_menus_copied = !loaded_menus().empty();
+
 }  // namespace
+
+void restore_menu_tables() {
+  for (const LoadedMenu& copy : loaded_menus()) {
+    *copy.menu = copy.descriptor;
+    for (uint16_t k = 0; k <= copy.descriptor.item_count; ++k)
+      *copy.descriptor.items[k] = copy.records[k];
+  }
+}
 
 void start_editor(const std::string& keys) {
   static const bool cleanup_registered = std::atexit(remove_events_file) == 0;
@@ -55,6 +97,7 @@ void start_editor(const std::string& keys) {
   screen::ClipRectangle area;
   screen::clip_control(0, &area);
   shell::ShellState& state = shell::shell_state();
+  state = shell::ShellState{};
   state.board_area[0] = area.x_min;
   state.board_area[1] = area.x_max;
   state.board_area[2] = area.y_min;
@@ -62,6 +105,13 @@ void start_editor(const std::string& keys) {
   state.menu_floor = int16_t(area.y_max + 20);
   shell::macro_state() = shell::MacroState{};
   shell::menu_engine() = shell::MenuEngine{};
+  restore_menu_tables();
+  shell::view_settings() = shell::ViewSettings{};
+  shell::readout_settings() = shell::ReadoutSettings{};
+  shell::place_readout_records();
+  shell::bell_settings() = shell::BellSettings{};
+  shell::message_state() = shell::MessageState{};
+  display::drawing_state() = display::DrawingState{};
   board::make_fresh_board_state();
   shell::CursorView& v = shell::cursor_view();
   v = shell::CursorView{};

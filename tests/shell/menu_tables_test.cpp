@@ -5,48 +5,18 @@
 
 #include <cctype>
 #include <cstring>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "autorouter/menu_tables_autoroute.h"
-#include "editing/menu_tables_block.h"
-#include "editing/menu_tables_place.h"
-#include "library/menu_tables_library.h"
-#include "netlist/menu_tables_netlist.h"
-#include "plot/menu_tables_plot.h"
-#include "routing/menu_tables_edit.h"
-#include "routing/menu_tables_outline.h"
-#include "routing/menu_tables_routing.h"
-#include "shell/busy_indicator.h"
+#include "shell/editor_fixture.h"
 #include "shell/menu_engine.h"
-#include "shell/menu_tables_macro.h"
-#include "shell/menu_tables_main.h"
-#include "shell/menu_tables_quit.h"
-#include "shell/menu_tables_set.h"
-#include "shell/menu_tables_view.h"
+#include "shell/menu_families.h"
 
 namespace {
 
 using shell::HotKey;
 using shell::MenuDescriptor;
 using shell::MenuTableEntry;
-
-struct Family {
-  const char* name;
-  std::span<const MenuTableEntry> (*tables)();
-};
-
-const Family kFamilies[] = {
-    {"main", shell::main_menu_tables},         {"view", shell::view_menu_tables},
-    {"set", shell::set_menu_tables},           {"macro", shell::macro_menu_tables},
-    {"quit", shell::quit_menu_tables},         {"busy", shell::busy_indicator_tables},
-    {"block", editing::block_menu_tables},     {"place", editing::place_menu_tables},
-    {"routing", routing::routing_menu_tables}, {"edit", routing::edit_menu_tables},
-    {"outline", routing::outline_menu_tables}, {"library", library::library_menu_tables},
-    {"netlist", netlist::netlist_menu_tables}, {"autoroute", autorouter::autoroute_menu_tables},
-    {"plot", plot::plot_menu_tables},
-};
 
 struct MenuCase {
   std::string name;  // family_menu
@@ -55,7 +25,7 @@ struct MenuCase {
 
 std::vector<MenuCase> all_menus() {
   std::vector<MenuCase> cases;
-  for (const Family& f : kFamilies) {
+  for (const test_support::MenuFamily& f : test_support::kMenuFamilies) {
     for (const MenuTableEntry& e : f.tables())
       cases.push_back({std::string(f.name) + "_" + e.name, e});
   }
@@ -92,7 +62,15 @@ int item_of_key(const MenuDescriptor& m, uint8_t ch) {
 
 void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
-class MenuTable : public testing::TestWithParam<MenuCase> {};
+// The checks read the tables as the program is loaded with them. Editor runs
+// of earlier tests in this process edit them in place (highlights, number
+// fields, item counts), so each check starts from the tables as loaded.
+class LoadedTables {
+ protected:
+  LoadedTables() { test_support::restore_menu_tables(); }
+};
+
+class MenuTable : public testing::TestWithParam<MenuCase>, LoadedTables {};
 
 // Catches records off the row/column/colour convention, texts without "$" or
 // longer than 80 characters, and list items wider than item 1 (the box is
@@ -203,7 +181,7 @@ struct FieldCase {
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
-class FixedField : public testing::TestWithParam<FieldCase> {};
+class FixedField : public testing::TestWithParam<FieldCase>, LoadedTables {};
 
 // Catches texts whose fields sit elsewhere than where the settings and view
 // code write into them, and visible words where the Routing bar needs blanks.
