@@ -223,8 +223,9 @@ void show_dense_board() {
   v.cursor_enabled = false;
 }
 
-void BM_RedrawDenseBoard(benchmark::State& state) {
-  show_dense_board();
+// A redraw and the reference drawing in turn for every iteration, the
+// iteration's time the redraw's; gives redraw time over reference time.
+double redraw_against_reference(benchmark::State& state) {
   Frame frame;
   double redraw_seconds = 0, reference_seconds = 0;
   for (auto _ : state) {
@@ -240,9 +241,15 @@ void BM_RedrawDenseBoard(benchmark::State& state) {
     reference_seconds += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(d);
   }
+  return reference_seconds > 0 ? redraw_seconds / reference_seconds : 0;
+}
+
+void BM_RedrawDenseBoard(benchmark::State& state) {
+  show_dense_board();
+  const double ratio = redraw_against_reference(state);
   state.counters["tracks"] = board::board_state().track_count;
   state.counters["module_bytes"] = board::board_state().module_end;
-  state.counters["ratio"] = reference_seconds > 0 ? redraw_seconds / reference_seconds : 0;
+  state.counters["ratio"] = ratio;
 }
 
 // The redraw of the dense board whose tracks all name pads, with one net
@@ -253,21 +260,7 @@ void BM_RedrawDenseBoardHighlighted(benchmark::State& state) {
   wire_dense_board();
   const uint16_t highlighted = board::first_pad(board::first_module());
   display::drawing_state().highlighted_net = highlighted;
-  Frame frame;
-  double redraw_seconds = 0, reference_seconds = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    display::redraw();
-    const auto t1 = Clock::now();
-    reference_draw(frame);
-    benchmark::DoNotOptimize(frame.bytes.data());
-    benchmark::ClobberMemory();
-    const auto t2 = Clock::now();
-    const double d = std::chrono::duration<double>(t1 - t0).count();
-    redraw_seconds += d;
-    reference_seconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(d);
-  }
+  const double ratio = redraw_against_reference(state);
   int marked = 0;  // track records of the highlighted net
   for (uint16_t i = 0; i < board::board_state().track_count; ++i)
     marked +=
@@ -276,7 +269,7 @@ void BM_RedrawDenseBoardHighlighted(benchmark::State& state) {
   state.counters["marked"] = marked;
   state.counters["tracks"] = board::board_state().track_count;
   state.counters["module_bytes"] = board::board_state().module_end;
-  state.counters["ratio"] = reference_seconds > 0 ? redraw_seconds / reference_seconds : 0;
+  state.counters["ratio"] = ratio;
 }
 
 // What the window does with a changed screen: the planes of the redrawn

@@ -121,20 +121,15 @@ void pad_shape(board::PadRecord pad, uint8_t colour, uint8_t write_mode) {
         }
         corners[i] = Vertex{int16_t(centre.y + dy), int16_t(centre.x + dx)};
       }
-      // The screen maps rows and columns apart, so opposite corners give
-      // the rows and columns of all four.
+      // The screen maps rows and columns apart, and every corner shares its
+      // row with one of two opposite corners and its column with the other
+      // (a quarter turn keeps the rectangle's corners on the same two rows
+      // and columns): those two give the rows and columns of all four.
       to_screen(corners[0], &points[0], &points[1]);
       to_screen(corners[2], &points[4], &points[5]);
       for (int i : {1, 3}) {
-        const Vertex c = corners[i];
-        const bool y_known = c.y == corners[0].y || c.y == corners[2].y;
-        const bool x_known = c.x == corners[0].x || c.x == corners[2].x;
-        if (!y_known || !x_known) {
-          to_screen(c, &points[2 * i], &points[2 * i + 1]);
-          continue;
-        }
-        points[2 * i] = c.y == corners[0].y ? points[0] : points[4];
-        points[2 * i + 1] = c.x == corners[0].x ? points[1] : points[5];
+        points[2 * i] = corners[i].y == corners[0].y ? points[0] : points[4];
+        points[2 * i + 1] = corners[i].x == corners[0].x ? points[1] : points[5];
       }
       points[2 * kPadOutlinePoints - 2] = points[0];
       points[2 * kPadOutlinePoints - 1] = points[1];

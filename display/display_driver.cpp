@@ -1,7 +1,6 @@
 #include "display/display_driver.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "files/directory_switch.h"
@@ -168,19 +167,6 @@ void store_words(uint8_t* at, uint16_t function, std::initializer_list<uint16_t>
                  size_t count) {
   dos::poke16(at, function);
   const uint16_t* a = args.begin();
-  if constexpr (std::endian::native == std::endian::little) {
-    // Sizes known to the compiler: a move or two instead of a copy loop.
-    switch (count - 1) {
-      case 0: return;
-      case 1: std::memcpy(at + 2, a, 2); return;
-      case 2: std::memcpy(at + 2, a, 4); return;
-      case 3: std::memcpy(at + 2, a, 6); return;
-      case 4: std::memcpy(at + 2, a, 8); return;
-      case 5: std::memcpy(at + 2, a, 10); return;
-      case 6: std::memcpy(at + 2, a, 12); return;
-      default: break;
-    }
-  }
   for (size_t i = 1; i < count; ++i) dos::poke16(at + 2 * i, a[i - 1]);
 }
 

@@ -240,8 +240,7 @@ namespace {
   const DriverState& s = state();
   const Box window{s.window.x1, s.window.y1, s.window.x2, s.window.y2};
   int32_t cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
-  const bool inside = window.contains(cx1, cy1) && window.contains(cx2, cy2);
-  if (inside || clip_segment(cx1, cy1, cx2, cy2, window)) {
+  if (clip_segment(cx1, cy1, cx2, cy2, window)) {
     const int32_t ax = screen_x(cx1), ay = screen_y(cy1);
     // The dash pattern keeps its phase from the unclipped start.
     int32_t skip = 0;

@@ -2,9 +2,9 @@
 #include "shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "driver_state.h"
 #include "int_math.h"
@@ -141,23 +141,24 @@ void draw_grid_dots(int16_t spacing, int16_t x_offset, int16_t y_offset) {
   const PlaneOp op = PlaneOp::pen();
   // The bytes of one row of dots, the same for every row: dots that share
   // a byte go out in one write.
+  // The columns lie on the screen, in at most one entry per byte of a row.
   struct DotByte {
     int32_t byte;
     uint8_t mask;
   };
-  std::vector<DotByte> dot_bytes;
+  std::array<DotByte, kBytesPerRow> dot_bytes;
+  int bytes = 0;
   for (int32_t i = 0; i < columns; ++i) {
     const int32_t sx = screen_x(int32_t(s.window.x1) + x_offset + i * spacing);
     if (sx < s.clip.x1 || sx > s.clip.x2) continue;
-    if (dot_bytes.empty() || dot_bytes.back().byte != (sx >> 3))
-      dot_bytes.push_back({sx >> 3, 0});
-    dot_bytes.back().mask = uint8_t(dot_bytes.back().mask | (0x80 >> (sx & 7)));
+    if (bytes == 0 || dot_bytes[bytes - 1].byte != (sx >> 3)) dot_bytes[bytes++] = {sx >> 3, 0};
+    dot_bytes[bytes - 1].mask = uint8_t(dot_bytes[bytes - 1].mask | (0x80 >> (sx & 7)));
   }
   for (int32_t j = 0; j < rows; ++j) {
     const int32_t sy = screen_y(int32_t(s.window.y1) + y_offset + j * spacing);
     if (sy < s.clip.y1 || sy > s.clip.y2) continue;
     const uint16_t row = row_offset(sy);
-    for (const DotByte& d : dot_bytes) op.put(uint16_t(row + d.byte), d.mask);
+    for (int k = 0; k < bytes; ++k) op.put(uint16_t(row + dot_bytes[k].byte), dot_bytes[k].mask);
   }
 }
 

@@ -135,14 +135,6 @@ struct Card {
   uint32_t register_writes = 0;  // port writes and resets since power-on
   bool copies_allowed = true;    // see ega::allow_register_copies
   WritePlan plan;
-  // Plans of register states seen lately: a drawing program switches between
-  // a few states (its pen, its resting state) many times a second.
-  struct RecentPlan {
-    uint64_t key = ~uint64_t(0);  // no register state has this key
-    WritePlan plan;
-  };
-  RecentPlan recent_plans[4];
-  uint8_t next_recent = 0;
 
   const WritePlan& write_plan();
 
@@ -158,27 +150,9 @@ struct Card {
 extern Card g_card;
 inline Card& card() { return g_card; }
 
-// The registers a write plan is made of.
-inline uint64_t write_plan_key(const GraphicsController& g) {
-  return uint64_t(g.mode.write_mode) | uint64_t(g.data_rotate.to_byte()) << 8 |
-         uint64_t(g.set_reset) << 16 | uint64_t(g.enable_set_reset) << 24 |
-         uint64_t(g.bit_mask) << 32;
-}
-
 inline const WritePlan& Card::write_plan() {
   if (!plan_valid) {
-    const uint64_t key = write_plan_key(graphics);
-    const RecentPlan* found = nullptr;
-    for (const RecentPlan& r : recent_plans) {
-      if (r.key == key) found = &r;
-    }
-    if (found != nullptr) {
-      plan = found->plan;
-    } else {
-      plan = make_write_plan(graphics);
-      recent_plans[next_recent] = {key, plan};
-      next_recent = uint8_t((next_recent + 1) % 4);
-    }
+    plan = make_write_plan(graphics);
     plan_valid = true;
   }
   return plan;

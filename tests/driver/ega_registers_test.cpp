@@ -2,18 +2,11 @@
 // masks and the read paths.
 #include <gtest/gtest.h>
 
+#include "ega_ports.h"
 #include "platform/ega.h"
 
 namespace {
 
-void sequencer(uint8_t index, uint8_t value) {
-  ega::port_out(0x3C4, index);
-  ega::port_out(0x3C5, value);
-}
-void graphics(uint8_t index, uint8_t value) {
-  ega::port_out(0x3CE, index);
-  ega::port_out(0x3CF, value);
-}
 uint8_t plane_byte(int p, uint16_t offset) { return ega::plane(p)[offset]; }
 
 // Puts one byte into each plane at `offset` (write mode 0, replace, one plane at a time).

@@ -12,18 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "ega_ports.h"
 #include "platform/ega.h"
 
 namespace {
 
-void sequencer(uint8_t index, uint8_t value) {
-  ega::port_out(0x3C4, index);
-  ega::port_out(0x3C5, value);
-}
-void graphics(uint8_t index, uint8_t value) {
-  ega::port_out(0x3CE, index);
-  ega::port_out(0x3CF, value);
-}
 
 struct Registers {
   const char* name;
